@@ -1,0 +1,8 @@
+find_package(PkgConfig REQUIRED)
+find_package(RTTR 0.9.6 REQUIRED CONFIG)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(Threads REQUIRED)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)

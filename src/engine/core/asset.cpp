@@ -1,0 +1,127 @@
+#include "engine/core/asset.h"
+
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/core/object_copy.h"
+#include "engine/reflection/json_fields.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+struct ResourceCache {
+    std::unordered_map<std::string, Handle<DataAsset>> loaded;
+    std::unordered_map<std::string, bool> misses;
+};
+
+DataAsset* CreateRaw(const rttr::type& type)
+{
+    rttr::variant created = type.create();
+    if (!created.is_valid())
+        return nullptr;
+    bool ok = false;
+    auto* asset = created.convert<DataAsset*>(&ok);
+    return ok ? asset : nullptr;
+}
+
+} // namespace
+
+void DataAsset::Adopt(std::unique_ptr<DataAsset> asset)
+{
+    DataAsset* raw = asset.get();
+    Runtime::Current().AdoptAsset(std::unique_ptr<Object>(asset.release()));
+    raw->OnEnable();
+}
+
+void DataAsset::NotifyDestroy()
+{
+    OnDisable();
+    OnDestroy();
+}
+
+DataAsset* DataAsset::Create(const rttr::type& type)
+{
+    DataAsset* asset = type.is_derived_from<DataAsset>() ? CreateRaw(type) : nullptr;
+    if (!asset) {
+        Log::Error("DataAsset: cannot create an asset of type '" + std::string(type.get_name()) + "'");
+        return nullptr;
+    }
+    Adopt(std::unique_ptr<DataAsset>(asset));
+    return asset;
+}
+
+DataAsset* DataAsset::Clone(const DataAsset* original)
+{
+    if (!Engine::IsAlive(original))
+        return nullptr;
+    const rttr::type type = rttr::type::get(*original);
+    DataAsset* copy = CreateRaw(type);
+    if (!copy) {
+        Log::Error("DataAsset: cannot clone '" + original->name() + "' of type '" + std::string(type.get_name()) + "'");
+        return nullptr;
+    }
+    CopyRegisteredFields(*original, *copy, nullptr);
+    copy->SetName(original->name() + "(Clone)");
+    copy->SetHideFlags(original->hideFlags());
+    Adopt(std::unique_ptr<DataAsset>(copy));
+    return copy;
+}
+
+DataAsset* Resources::Load(const std::string& name, const rttr::type& type)
+{
+    auto& cache = Runtime::Current().Service<ResourceCache>();
+    if (auto it = cache.loaded.find(name); it != cache.loaded.end()) {
+        if (DataAsset* asset = it->second.Get())
+            return rttr::type::get(*asset).is_derived_from(type) ? asset : nullptr;
+        cache.loaded.erase(it);
+    }
+    if (cache.misses.contains(name))
+        return nullptr;
+
+    const std::string file = "resources/" + name + ".json";
+    if (!std::filesystem::exists(Content::Path(file))) {
+        cache.misses[name] = true;
+        return nullptr;
+    }
+    auto json = Content::ReadJson(file);
+    if (!json || !json->is_object() || !(*json)["type"].is_string()) {
+        Log::Error("Resources: '" + file + "' needs a \"type\" name");
+        cache.misses[name] = true;
+        return nullptr;
+    }
+    const std::string typeName = (*json)["type"].get<std::string>();
+    const rttr::type stored = rttr::type::get_by_name(typeName);
+    DataAsset* asset = stored.is_valid() && stored.is_derived_from<DataAsset>() ? CreateRaw(stored) : nullptr;
+    if (!asset) {
+        Log::Error("Resources: '" + name + "' has the unknown asset type '" + typeName + "'");
+        cache.misses[name] = true;
+        return nullptr;
+    }
+    asset->SetName(name);
+    if (auto fields = json->find("fields"); fields != json->end()) {
+        Reflection::JsonReadContext ctx;
+        ctx.where = "Resource '" + name + "'";
+        Reflection::ReadFields(*asset, *fields, ctx);
+    }
+    DataAsset::Adopt(std::unique_ptr<DataAsset>(asset));
+    cache.loaded[name] = Handle<DataAsset>(asset);
+    return rttr::type::get(*asset).is_derived_from(type) ? asset : nullptr;
+}
+
+bool Resources::Exists(const std::string& name)
+{
+    return std::filesystem::exists(Content::Path("resources/" + name + ".json"));
+}
+
+void Resources::ClearCache()
+{
+    auto& cache = Runtime::Current().Service<ResourceCache>();
+    cache.misses.clear();
+    std::erase_if(cache.loaded, [](auto& entry) { return !entry.second; });
+}
+
+} // namespace Engine

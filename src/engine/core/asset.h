@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+
+#include <rttr/type.h>
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// An authored data object outside any scene. The runtime owns it until it is destroyed.
+class DataAsset : public Object, public AssetLifecycle {
+    RTTR_ENABLE(Object)
+public:
+    // Creates an empty asset of the type and runs its enable hook.
+    template <class T>
+    static T* Create()
+    {
+        auto* asset = new T();
+        Adopt(std::unique_ptr<DataAsset>(asset));
+        return asset;
+    }
+    // By reflected type; null (with a log line) when the type is not a creatable asset.
+    static DataAsset* Create(const rttr::type& type);
+
+    // A member-wise copy over the registered fields: values are copied, references to
+    // other engine objects are kept. Named "<name>(Clone)".
+    static DataAsset* Clone(const DataAsset* original);
+    template <class T>
+    static T* Clone(const T* original)
+    {
+        return dynamic_cast<T*>(Clone(static_cast<const DataAsset*>(original)));
+    }
+
+protected:
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Resources;
+    void NotifyDestroy() override;
+    static void Adopt(std::unique_ptr<DataAsset> asset);
+};
+
+// Data assets loaded by name from content/resources/<name>.json:
+//   {"type": "<registered type name>", "fields": {...}}
+// Loaded assets and misses are cached for the runtime's life.
+class Resources {
+public:
+    template <class T>
+    static T* Load(const std::string& name)
+    {
+        return dynamic_cast<T*>(Load(name, rttr::type::get<T>()));
+    }
+    // An asset of another type counts as absent.
+    static DataAsset* Load(const std::string& name, const rttr::type& type);
+    static bool Exists(const std::string& name);
+    // Forgets cached misses and destroyed assets.
+    static void ClearCache();
+};
+
+} // namespace Engine

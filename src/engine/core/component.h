@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+#include <rttr/variant.h>
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+
+enum class SendMessageOptions { DontRequireReceiver, RequireReceiver };
+
+// A part of a scene object. Lifecycle hooks run in this order: Awake once at the first
+// activation (even while disabled), OnEnable at every switch to enabled-and-active,
+// Start once before the first frame hook, then the per-frame hooks; OnDisable and
+// OnDestroy on the way out.
+class Component : public Object {
+    RTTR_ENABLE(Object)
+public:
+    Component();
+    ~Component() override;
+
+    SceneObject* sceneObject() const { return owner_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, woken and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const { return enableState_; }
+    // Some engine components (transforms) cannot be switched off.
+    virtual bool CanBeDisabled() const { return true; }
+
+    const std::string& name() const override;
+    void SetName(std::string name) override;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    // Step-wise routines hosted by this component; they stop when the component is
+    // destroyed or its object is deactivated. The first step runs inside the call.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& routine);
+    void StopAllCoroutines();
+
+    // Delayed calls of a registered method by name, on scaled time.
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float delay, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& method);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& method) const;
+
+    // Messages by method name to the components of this component's object.
+    void SendMessage(const std::string& method, rttr::variant argument = {},
+                     SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+    void BroadcastMessage(const std::string& method, rttr::variant argument = {},
+                          SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+
+    bool hasAwoken() const { return awoken_; }
+    bool hasStarted() const { return started_; }
+
+    // The hooks, callable by name through messages too ("Awake", "Start").
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+    friend struct SceneObjectFactory;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableState_ = false;
+    // Slot in the runtime's first-enabled list of per-frame hooks; npos until first enabled.
+    std::size_t frameSlot_ = static_cast<std::size_t>(-1);
+};
+
+// The kind of components written by the game and its framework (as opposed to the
+// engine's own transforms, colliders and renderers).
+class ScriptComponent : public Component {
+    RTTR_ENABLE(Component)
+};
+
+} // namespace Engine

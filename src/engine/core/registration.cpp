@@ -1,0 +1,33 @@
+#include "engine/core/asset.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/reflection/registration.h"
+#include "engine/ui/rect_transform.h"
+
+RTTR_REGISTRATION
+{
+    using namespace Engine;
+    using Engine::Reflection::Class;
+    Class<Object>("Engine.Object");
+    // The hooks that pooled objects re-run by message.
+    Class<Component>("Engine.Component").Method("Awake", &Component::Awake).Method("Start", &Component::Start);
+    Class<ScriptComponent>("Engine.ScriptComponent");
+    Class<SceneObject>("Engine.SceneObject");
+    Class<Transform>("Engine.Transform");
+    Class<RectTransform>("Engine.RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Field("pivot", &RectTransform::pivot);
+    Class<DataAsset>("Engine.DataAsset");
+
+    HandleTypes::Register<Object>();
+    HandleTypes::Register<SceneObject>();
+    HandleTypes::Register<Component>();
+    HandleTypes::Register<Transform>();
+    HandleTypes::Register<RectTransform>();
+    HandleTypes::Register<DataAsset>();
+}

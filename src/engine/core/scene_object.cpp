@@ -1,0 +1,472 @@
+#include "engine/core/scene_object.h"
+
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/messages.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+SceneObject::SceneObject(std::string name, Scene* scene) : scene_(scene)
+{
+    Object::SetName(std::move(name));
+}
+
+SceneObject::~SceneObject()
+{
+    // Children and components go first so that nothing outlives its owner's handle.
+    children_.clear();
+    components_.clear();
+}
+
+SceneObject* SceneObject::Create(std::string name) { return Create(std::move(name), nullptr, true); }
+
+SceneObject* SceneObject::Create(std::string name, Scene* scene, bool active)
+{
+    auto& runtime = Runtime::Current();
+    if (!scene)
+        scene = runtime.activeScene();
+    if (!scene)
+        scene = runtime.CreateScene("Untitled");
+    std::unique_ptr<SceneObject> object(new SceneObject(std::move(name), scene));
+    SceneObject* raw = object.get();
+    raw->activeSelf_ = false;
+    raw->AttachComponent(std::make_unique<Transform>());
+    scene->AdoptRoot(std::move(object));
+    if (active)
+        raw->SetActive(true);
+    return raw;
+}
+
+// ----- activation ---------------------------------------------------------
+
+void SceneObject::RecomputeActiveInHierarchy(std::vector<SceneObject*>& activated,
+                                             std::vector<SceneObject*>& deactivated)
+{
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ != nullptr);
+    const bool now = parentActive && activeSelf_ && IsAlive();
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        (now ? activated : deactivated).push_back(this);
+    }
+    for (auto& child : children_)
+        child->RecomputeActiveInHierarchy(activated, deactivated);
+}
+
+void SceneObject::RunActivation(const std::vector<SceneObject*>& activated,
+                                const std::vector<SceneObject*>& deactivated)
+{
+    std::vector<Handle<SceneObject>> off(deactivated.begin(), deactivated.end());
+    for (auto& h : off)
+        if (auto* o = h.Get())
+            o->DisableComponents();
+    std::vector<Handle<SceneObject>> on(activated.begin(), activated.end());
+    for (auto& h : on)
+        if (auto* o = h.Get(); o && o->activeInHierarchy_)
+            o->AwakeAndEnableComponents();
+}
+
+void SceneObject::AwakeAndEnableComponents()
+{
+    auto& runtime = Runtime::Current();
+    // Index loop: a wake may add components, which then wake on their own.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!activeInHierarchy_ || !IsAlive())
+            return;
+        if (!c->IsAlive() || c->IsDestroyRequested())
+            continue;
+        Handle<Component> keep(c);
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            try {
+                c->Awake();
+            } catch (const std::exception& e) {
+                Log::Exception(e, c);
+            }
+        }
+        if (keep)
+            runtime.OnComponentEnabled(c);
+    }
+}
+
+void SceneObject::DisableComponents()
+{
+    auto& runtime = Runtime::Current();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->IsAlive()) {
+            runtime.OnComponentDisabled(c);
+            runtime.StopRoutines(c);
+        }
+    }
+}
+
+void SceneObject::SetActive(bool active)
+{
+    if (!IsAlive())
+        return;
+    if (activeSelf_ == active && activeInHierarchy_ == (active && (parent_ ? parent_->activeInHierarchy_ : true)))
+        return;
+    activeSelf_ = active;
+    std::vector<SceneObject*> activated, deactivated;
+    RecomputeActiveInHierarchy(activated, deactivated);
+    RunActivation(activated, deactivated);
+}
+
+void SceneObject::SetTag(std::string tag)
+{
+    if (!Tags::IsDefined(tag)) {
+        Log::Error("Tag: " + tag + " is not defined.", this);
+        return;
+    }
+    tag_ = std::move(tag);
+}
+
+void SceneObject::SetLayer(int layer)
+{
+    if (layer < 0 || layer > 31) {
+        Log::Error("A scene object can only be in one layer. The layer needs to be in the range [0...31]", this);
+        return;
+    }
+    layer_ = layer;
+}
+
+void SceneObject::SetLayerRecursively(int layer)
+{
+    SetLayer(layer);
+    for (auto& child : children_)
+        child->SetLayerRecursively(layer);
+}
+
+// ----- hierarchy ----------------------------------------------------------
+
+SceneObject* SceneObject::root()
+{
+    SceneObject* o = this;
+    while (o->parent_)
+        o = o->parent_;
+    return o;
+}
+
+SceneObject* SceneObject::GetChild(int index) const
+{
+    if (index < 0 || index >= childCount()) {
+        Log::Error("Transform child out of bounds", this);
+        return nullptr;
+    }
+    return children_[static_cast<std::size_t>(index)].get();
+}
+
+std::vector<SceneObject*> SceneObject::children() const
+{
+    std::vector<SceneObject*> out;
+    out.reserve(children_.size());
+    for (auto& c : children_)
+        out.push_back(c.get());
+    return out;
+}
+
+bool SceneObject::IsChildOf(const SceneObject* ancestor) const
+{
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o == ancestor)
+            return true;
+    return false;
+}
+
+SceneObject* SceneObject::Find(const std::string& path) const
+{
+    const SceneObject* current = this;
+    std::size_t start = 0;
+    while (current && start <= path.size()) {
+        const auto slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) {
+            const SceneObject* next = nullptr;
+            for (auto& child : current->children_)
+                if (child->IsAlive() && child->name() == part) {
+                    next = child.get();
+                    break;
+                }
+            current = next;
+        }
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    return const_cast<SceneObject*>(current == this && !path.empty() ? nullptr : current);
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachFromOwner()
+{
+    if (parent_) {
+        auto& list = parent_->children_;
+        auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+        std::unique_ptr<SceneObject> self = std::move(*it);
+        list.erase(it);
+        parent_ = nullptr;
+        return self;
+    }
+    if (scene_)
+        return scene_->ReleaseRoot(this);
+    return nullptr;
+}
+
+void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index)
+{
+    child->parent_ = this;
+    child->SetSceneRecursive(scene_);
+    if (index < 0 || index > childCount())
+        children_.push_back(std::move(child));
+    else
+        children_.insert(children_.begin() + index, std::move(child));
+}
+
+void SceneObject::SetSceneRecursive(Scene* scene)
+{
+    scene_ = scene;
+    for (auto& c : children_)
+        c->SetSceneRecursive(scene);
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays)
+{
+    if (!IsAlive() || newParent == parent_)
+        return;
+    if (newParent && newParent->IsChildOf(this)) {
+        Log::Error("Cannot make '" + name() + "' a child of its own descendant '" + newParent->name() + "'.", this);
+        return;
+    }
+    const Vector3 worldPosition = transform_->position();
+    const Quaternion worldRotation = transform_->rotation();
+    const Vector3 worldScale = transform_->lossyScale();
+
+    std::unique_ptr<SceneObject> self = DetachFromOwner();
+    if (newParent) {
+        newParent->AdoptChild(std::move(self));
+    } else {
+        Scene* target = scene_ ? scene_ : Runtime::Current().activeScene();
+        SetSceneRecursive(target);
+        target->AdoptRoot(std::move(self));
+    }
+    if (worldPositionStays) {
+        transform_->SetPositionAndRotation(worldPosition, worldRotation);
+        Vector3 parentScale = newParent ? newParent->transform_->lossyScale() : Vector3::one;
+        auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        transform_->SetLocalScale(
+            {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y), safeDiv(worldScale.z, parentScale.z)});
+    }
+    std::vector<SceneObject*> activated, deactivated;
+    RecomputeActiveInHierarchy(activated, deactivated);
+    RunActivation(activated, deactivated);
+}
+
+int SceneObject::GetSiblingIndex() const
+{
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(int index)
+{
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const int current = GetSiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (index == current)
+        return;
+    auto self = std::move(list[static_cast<std::size_t>(current)]);
+    list.erase(list.begin() + current);
+    list.insert(list.begin() + index, std::move(self));
+}
+
+void SceneObject::SetAsLastSibling()
+{
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    SetSiblingIndex(static_cast<int>(list.size()) - 1);
+}
+
+// ----- components ---------------------------------------------------------
+
+Component* SceneObject::AttachComponent(std::unique_ptr<Component> component)
+{
+    if (!component)
+        return nullptr;
+    Component* c = component.get();
+    c->owner_ = this;
+    if (!transform_)
+        transform_ = dynamic_cast<Transform*>(c);
+    components_.push_back(std::move(component));
+    if (activeInHierarchy_ && IsAlive()) {
+        Handle<Component> keep(c);
+        c->awoken_ = true;
+        try {
+            c->Awake();
+        } catch (const std::exception& e) {
+            Log::Exception(e, c);
+        }
+        if (keep)
+            Runtime::Current().OnComponentEnabled(c);
+    }
+    return Engine::IsAlive(c) ? c : nullptr;
+}
+
+Component* SceneObject::AddComponent(const rttr::type& type)
+{
+    rttr::variant created = type.create();
+    if (!created.is_valid() || !created.get_type().is_pointer()) {
+        Log::Error("AddComponent: cannot create a component of type '" + std::string(type.get_name()) + "'.", this);
+        return nullptr;
+    }
+    auto* c = created.convert<Component*>();
+    if (!c) {
+        Log::Error("AddComponent: '" + std::string(type.get_name()) + "' is not a component.", this);
+        return nullptr;
+    }
+    return AttachComponent(std::unique_ptr<Component>(c));
+}
+
+std::vector<Component*> SceneObject::components() const
+{
+    std::vector<Component*> out;
+    for (auto& c : components_)
+        out.push_back(c.get());
+    return out;
+}
+
+Component* SceneObject::GetComponent(const rttr::type& type) const
+{
+    for (auto& c : components_)
+        if (rttr::type::get(*c).is_derived_from(type))
+            return c.get();
+    return nullptr;
+}
+
+Component* SceneObject::GetComponent(const std::string& typeName) const
+{
+    for (auto& c : components_) {
+        const std::string full(rttr::type::get(*c).get_name());
+        const auto dot = full.find_last_of(".:");
+        if (full == typeName || (dot != std::string::npos && full.compare(dot + 1, std::string::npos, typeName) == 0))
+            return c.get();
+    }
+    return nullptr;
+}
+
+void SceneObject::RemoveComponent(Component* component, std::vector<std::unique_ptr<Object>>& graveyard)
+{
+    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == component; });
+    if (it == components_.end())
+        return;
+    graveyard.push_back(std::move(*it));
+    components_.erase(it);
+}
+
+// ----- messages -----------------------------------------------------------
+
+int SceneObject::DeliverMessage(const std::string& method, const rttr::variant& argument) const
+{
+    std::vector<Handle<Component>> targets;
+    targets.reserve(components_.size());
+    for (auto& c : components_)
+        targets.emplace_back(c.get());
+    int received = 0;
+    for (auto& h : targets)
+        if (auto* c = h.Get())
+            received += Messages::Invoke(*c, method, argument) ? 1 : 0;
+    return received;
+}
+
+void SceneObject::SendMessage(const std::string& method, rttr::variant argument, SendMessageOptions options,
+                              bool includeInactive)
+{
+    if (!IsAlive())
+        return;
+    const int received = (activeInHierarchy_ || includeInactive) ? DeliverMessage(method, argument) : 0;
+    if (received == 0 && options == SendMessageOptions::RequireReceiver)
+        Log::Error("SendMessage " + method + " has no receiver!", this);
+}
+
+void SceneObject::BroadcastMessage(const std::string& method, rttr::variant argument, SendMessageOptions options,
+                                   bool includeInactive)
+{
+    if (!IsAlive())
+        return;
+    std::vector<Handle<SceneObject>> targets;
+    VisitDepthFirst(includeInactive, [&](const SceneObject& o) {
+        targets.emplace_back(&o);
+        return true;
+    });
+    int received = 0;
+    for (auto& h : targets)
+        if (auto* o = h.Get())
+            received += o->DeliverMessage(method, argument);
+    if (received == 0 && options == SendMessageOptions::RequireReceiver)
+        Log::Error("BroadcastMessage " + method + " has no receiver!", this);
+}
+
+void SceneObject::SendMessageUpwards(const std::string& method, rttr::variant argument, SendMessageOptions options)
+{
+    if (!IsAlive())
+        return;
+    std::vector<Handle<SceneObject>> targets;
+    for (SceneObject* o = this; o; o = o->parent_)
+        if (o->activeInHierarchy_)
+            targets.emplace_back(o);
+    int received = 0;
+    for (auto& h : targets)
+        if (auto* o = h.Get())
+            received += o->DeliverMessage(method, argument);
+    if (received == 0 && options == SendMessageOptions::RequireReceiver)
+        Log::Error("SendMessageUpwards " + method + " has no receiver!", this);
+}
+
+} // namespace Engine
+
+namespace Engine {
+
+std::unique_ptr<SceneObject> SceneObjectFactory::CreateDetached(std::string name)
+{
+    std::unique_ptr<SceneObject> object(new SceneObject(std::move(name), nullptr));
+    object->AttachComponent(std::make_unique<Transform>());
+    return object;
+}
+
+void SceneObjectFactory::AdoptDetached(SceneObject& parent, std::unique_ptr<SceneObject> child)
+{
+    parent.AdoptChild(std::move(child));
+}
+
+void SceneObjectFactory::SetActiveSelf(SceneObject& object, bool active) { object.activeSelf_ = active; }
+
+void SceneObjectFactory::SetEnabledSilently(Component& component, bool enabled) { component.enabled_ = enabled; }
+
+SceneObject* SceneObjectFactory::PlaceDetached(std::unique_ptr<SceneObject> root, SceneObject* parent,
+                                               const Vector3* position, const Quaternion* rotation)
+{
+    SceneObject* raw = root.get();
+    if (Engine::IsAlive(parent)) {
+        parent->AdoptChild(std::move(root));
+    } else {
+        auto& runtime = Runtime::Current();
+        Scene* scene = runtime.activeScene() ? runtime.activeScene() : runtime.CreateScene("Untitled");
+        scene->AdoptRoot(std::move(root));
+    }
+    if (position)
+        raw->transform()->SetPosition(*position);
+    if (rotation)
+        raw->transform()->SetRotation(*rotation);
+    std::vector<SceneObject*> activated, deactivated;
+    raw->RecomputeActiveInHierarchy(activated, deactivated);
+    SceneObject::RunActivation(activated, deactivated);
+    return Engine::IsAlive(raw) ? raw : nullptr;
+}
+
+} // namespace Engine

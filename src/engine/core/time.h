@@ -1,0 +1,30 @@
+#pragma once
+
+namespace Engine {
+
+// The frame clocks of the current runtime. "Ignore time scale" means the unscaled
+// delta, never a division by the scale.
+class Time {
+public:
+    static float time();
+    static float deltaTime();          // the fixed delta inside a physics step
+    static float unscaledTime();
+    static float unscaledDeltaTime();
+    static float realtimeSinceStartup();
+    static float timeScale();
+    static void SetTimeScale(float scale); // negative and NaN become 0
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float delta);
+    static float fixedTime();
+    static float fixedUnscaledTime();
+    static float maximumDeltaTime();
+    static void SetMaximumDeltaTime(float delta);
+    static float smoothDeltaTime();
+    static float timeSinceLevelLoad();
+    static int frameCount();
+    static bool inFixedTimeStep();
+    // Readable from any thread: the game time at the start of the current frame.
+    static float ThreadSafeTime();
+};
+
+} // namespace Engine

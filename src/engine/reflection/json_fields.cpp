@@ -1,0 +1,88 @@
+#include "engine/reflection/json_fields.h"
+
+#include "engine/core/log.h"
+#include "engine/reflection/value_codec.h"
+
+namespace Engine::Reflection {
+namespace {
+
+class ContentReader final : public ValueReader {
+public:
+    explicit ContentReader(const JsonReadContext& ctx) : ctx_(ctx) {}
+
+    bool IsGraph() const override { return false; }
+
+    bool Fail(std::string_view problem) override
+    {
+        std::string line = ctx_.where.empty() ? std::string() : ctx_.where + ": ";
+        line += "field '" + path.Text() + "': " + std::string(problem) + "; skipped";
+        Log::Warning(line);
+        return false;
+    }
+
+    bool ReadObject(const nlohmann::json&, std::shared_ptr<void>&, const ClassInfo*&) override
+    {
+        return Fail("shared objects cannot be read from content");
+    }
+
+    rttr::variant ResolveReference(const rttr::type& fieldType, const nlohmann::json& ref) override
+    {
+        return ctx_.resolveReference ? ctx_.resolveReference(fieldType, ref) : rttr::variant();
+    }
+
+private:
+    const JsonReadContext& ctx_;
+};
+
+class ContentWriter final : public ValueWriter {
+public:
+    bool IsGraph() const override { return false; }
+    void Fail(std::string_view problem) override
+    {
+        Log::Warning("field '" + path.Text() + "': " + std::string(problem) + "; written as null");
+    }
+    nlohmann::json WriteObject(const void*, const ClassInfo&) override
+    {
+        Fail("shared objects cannot be written as content");
+        return nullptr;
+    }
+};
+
+// The registered class of the instance's most-derived type, and the object as that class.
+const ClassInfo* Resolve(const rttr::instance& instance, void*& object)
+{
+    const ClassInfo* info = instance.is_valid() ? FindClass(instance.get_derived_type()) : nullptr;
+    object = info ? info->fromInstance(instance) : nullptr;
+    return object ? info : nullptr;
+}
+
+} // namespace
+
+bool ReadFields(rttr::instance target, const nlohmann::json& fields, const JsonReadContext& ctx)
+{
+    ContentReader reader(ctx);
+    void* object = nullptr;
+    const ClassInfo* info = Resolve(target, object);
+    if (!info)
+        return reader.Fail("type '" + std::string(target.get_derived_type().get_name()) + "' is not registered");
+    try {
+        return ReadClass(*info, object, fields, reader);
+    } catch (const std::exception& error) {
+        // A setter that throws ends this object's fields, not the load.
+        return reader.Fail(error.what());
+    }
+}
+
+nlohmann::json WriteFields(rttr::instance source)
+{
+    ContentWriter writer;
+    void* object = nullptr;
+    const ClassInfo* info = Resolve(source, object);
+    if (!info) {
+        writer.Fail("type '" + std::string(source.get_derived_type().get_name()) + "' is not registered");
+        return nullptr;
+    }
+    return WriteClass(*info, object, writer);
+}
+
+} // namespace Engine::Reflection

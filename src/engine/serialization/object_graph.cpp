@@ -1,0 +1,205 @@
+#include "engine/serialization/object_graph.h"
+
+namespace Engine::detail {
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds the document while counting the nesting depth, so that deep data is refused
+// before the recursive decoder can exhaust the stack.
+class BoundedSax final : public nlohmann::json_sax<Json> {
+public:
+    BoundedSax(Json& result, int maxDepth) : dom_(result, false), maxDepth_(maxDepth) {}
+
+    bool null() override { return dom_.null(); }
+    bool boolean(bool value) override { return dom_.boolean(value); }
+    bool number_integer(number_integer_t value) override { return dom_.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) override { return dom_.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) override { return dom_.number_float(value, text); }
+    bool string(string_t& value) override { return dom_.string(value); }
+    bool binary(binary_t& value) override { return dom_.binary(value); }
+    bool start_object(std::size_t elements) override { return Enter() && dom_.start_object(elements); }
+    bool key(string_t& value) override { return dom_.key(value); }
+    bool end_object() override { return Leave() && dom_.end_object(); }
+    bool start_array(std::size_t elements) override { return Enter() && dom_.start_array(elements); }
+    bool end_array() override { return Leave() && dom_.end_array(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        error_ = error.what();
+        return false;
+    }
+
+    const std::string& Error() const { return error_; }
+
+private:
+    bool Enter()
+    {
+        if (++depth_ <= maxDepth_)
+            return true;
+        error_ = "the data is nested deeper than " + std::to_string(maxDepth_) + " levels";
+        return false;
+    }
+    bool Leave()
+    {
+        --depth_;
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    int maxDepth_;
+    int depth_ = 0;
+    std::string error_;
+};
+
+const Json& Member(const Json& document, const char* name)
+{
+    static const Json missing;
+    auto it = document.find(name);
+    return it == document.end() ? missing : *it;
+}
+
+} // namespace
+
+Json ParseGraphDocument(std::span<const std::uint8_t> bytes, const GraphLimits& limits)
+{
+    if (bytes.size() > limits.maxBytes)
+        throw SerializationError("the data has " + std::to_string(bytes.size()) + " bytes, more than the limit of " +
+                                 std::to_string(limits.maxBytes));
+    Json document;
+    BoundedSax sax(document, limits.maxDepth);
+    if (!Json::sax_parse(bytes.begin(), bytes.end(), &sax, Json::input_format_t::cbor, true))
+        throw SerializationError("damaged data: " + (sax.Error().empty() ? std::string("not CBOR") : sax.Error()));
+    if (!document.is_object())
+        throw SerializationError("damaged data: not an object graph");
+    return document;
+}
+
+// --- writing
+
+void GraphWriter::Fail(std::string_view problem)
+{
+    const std::string where = path.Text();
+    throw SerializationError(where.empty() ? std::string(problem) : where + ": " + std::string(problem));
+}
+
+Json GraphWriter::WriteObject(const void* object, const Reflection::ClassInfo& info)
+{
+    if (!info.serializable)
+        Fail("type '" + info.fullName + "' is not serializable");
+    auto [it, added] = ids_.try_emplace(object, objects_.size());
+    if (added)
+        objects_.push_back({object, &info});
+    return it->second;
+}
+
+std::vector<std::uint8_t> GraphWriter::Finish(std::string rootType, Json root)
+{
+    Json types = Json::array();
+    std::unordered_map<const Reflection::ClassInfo*, std::size_t> typeIndex;
+    Json objects = Json::array();
+    // Writing an object may queue more, so the list grows while it is walked.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const Pending pending = objects_[i];
+        auto [it, added] = typeIndex.try_emplace(pending.info, types.size());
+        if (added)
+            types.push_back(pending.info->fullName);
+        Reflection::PathScope scope(path, std::string_view(pending.info->fullName));
+        objects.push_back(Json::array({it->second, Reflection::WriteClass(*pending.info, pending.object, *this)}));
+    }
+    Json document = {{"types", std::move(types)},
+                     {"objects", std::move(objects)},
+                     {"rootType", std::move(rootType)},
+                     {"root", std::move(root)}};
+    return Json::to_cbor(document);
+}
+
+// --- reading
+
+GraphReader::GraphReader(const Json& document, const GraphLimits& limits, const TypeBinder& binder)
+    : document_(document), limits_(limits), binder_(binder)
+{
+}
+
+bool GraphReader::Fail(std::string_view problem)
+{
+    const std::string where = path.Text();
+    throw SerializationError(where.empty() ? std::string(problem) : where + ": " + std::string(problem));
+}
+
+void GraphReader::Charge(std::size_t bytes)
+{
+    if (bytes > limits_.maxMemory - memory_)
+        Fail("the data would take more than " + std::to_string(limits_.maxMemory) + " bytes");
+    memory_ += bytes;
+}
+
+void GraphReader::Completed(void* object, const Reflection::ClassInfo& info)
+{
+    completed_.emplace_back(object, &info);
+}
+
+bool GraphReader::ReadObject(const Json& id, std::shared_ptr<void>& object, const Reflection::ClassInfo*& info)
+{
+    if (!id.is_number_unsigned() || id.get<std::uint64_t>() >= objects_.size())
+        return Fail("damaged data: bad object reference " + id.dump());
+    const Entry& entry = objects_[id.get<std::size_t>()];
+    object = entry.object;
+    info = entry.info;
+    return true;
+}
+
+const Json& GraphReader::Begin(const std::string& rootType)
+{
+    const Json& storedRoot = Member(document_, "rootType");
+    if (!storedRoot.is_string())
+        Fail("damaged data: no root type");
+    if (storedRoot.get_ref<const std::string&>() != rootType)
+        Fail("the root is a '" + storedRoot.get<std::string>() + "', not a '" + rootType + "'");
+
+    const Json& types = Member(document_, "types");
+    const Json& objects = Member(document_, "objects");
+    if (!types.is_array() || !objects.is_array())
+        Fail("damaged data: no type or object table");
+    if (objects.size() > limits_.maxObjects)
+        Fail("the data holds more than " + std::to_string(limits_.maxObjects) + " objects");
+
+    std::vector<const Reflection::ClassInfo*> classes;
+    for (const Json& name : types) {
+        if (!name.is_string())
+            Fail("damaged data: a type name is no string");
+        const std::string& stored = name.get_ref<const std::string&>();
+        const Reflection::ClassInfo* info = nullptr;
+        if (!binder_)
+            info = Reflection::FindClassByName(stored);
+        else if (const rttr::type bound = binder_(stored); bound.is_valid())
+            info = Reflection::FindClass(bound);
+        if (!info || !info->serializable || !info->create)
+            Fail("unknown type '" + name.get<std::string>() + "'");
+        classes.push_back(info);
+    }
+
+    // Every object exists before any field is read, so references in any direction,
+    // cycles included, resolve without recursion.
+    objects_.reserve(objects.size());
+    for (const Json& entry : objects) {
+        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number_unsigned() ||
+            entry[0].get<std::uint64_t>() >= classes.size())
+            Fail("damaged data: bad object entry");
+        const Reflection::ClassInfo* info = classes[entry[0].get<std::size_t>()];
+        Charge(info->size);
+        objects_.push_back({info->create(), info});
+    }
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        Reflection::PathScope scope(path, std::string_view(objects_[i].info->fullName));
+        Reflection::ReadClass(*objects_[i].info, objects_[i].object.get(), objects[i][1], *this);
+    }
+    return Member(document_, "root");
+}
+
+void GraphReader::End()
+{
+    for (const auto& [object, info] : completed_)
+        info->onDeserialized(object);
+}
+
+} // namespace Engine::detail

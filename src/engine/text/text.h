@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text helpers shared by every layer. Texts are UTF-8; where a rule counts characters
+// the way the game's original platform did, it counts UTF-16 code units, so a character
+// outside the Basic Multilingual Plane counts as two.
+namespace Engine::Text {
+
+// Invalid UTF-8 becomes U+FFFD.
+std::u16string ToUtf16(std::string_view utf8);
+std::string ToUtf8(std::u16string_view utf16);
+
+// The one white-space set of the project: the Unicode White_Space property (ASCII
+// spaces and controls 9-13, U+0085, U+00A0, the space separators, U+2028, U+2029).
+bool IsWhiteSpace(char32_t c);
+// General categories L*, Nd and P*.
+bool IsLetter(char32_t c);
+bool IsDigit(char32_t c);
+bool IsPunctuation(char32_t c);
+
+// Without white space at both ends.
+std::string Trim(std::string_view text);
+
+// Ordinal comparison after simple, culture-free upper-casing of each character.
+bool EqualsOrdinalIgnoreCase(std::string_view a, std::string_view b);
+bool ContainsOrdinalIgnoreCase(std::string_view text, std::string_view part);
+
+} // namespace Engine::Text
+
+namespace Engine {
+
+enum class StringComparison {
+    CurrentCulture,
+    CurrentCultureIgnoreCase,
+    InvariantCulture,
+    InvariantCultureIgnoreCase,
+    Ordinal,
+    OrdinalIgnoreCase,
+};
+
+namespace Text {
+// Substring test under the comparison; an empty part is always contained.
+bool Contains(std::string_view text, std::string_view part, StringComparison comparison);
+} // namespace Text
+
+} // namespace Engine
