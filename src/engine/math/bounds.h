@@ -22,7 +22,10 @@ struct Bounds {
     }
 
     // Grows the box to hold the point.
-    constexpr void Encapsulate(const Vector3& point) { SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
+    constexpr void Encapsulate(const Vector3& point)
+    {
+        SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
+    }
     // Grows the box to hold the other box.
     constexpr void Encapsulate(const Bounds& other)
     {
@@ -48,11 +51,17 @@ struct Bounds {
                hi.z >= otherLo.z;
     }
     // The point of the box nearest to point; point itself when inside.
-    constexpr Vector3 ClosestPoint(const Vector3& point) const { return Vector3::Min(Vector3::Max(point, min()), max()); }
+    constexpr Vector3 ClosestPoint(const Vector3& point) const
+    {
+        return Vector3::Min(Vector3::Max(point, min()), max());
+    }
     // Squared distance from point to the box; 0 inside.
     constexpr float SqrDistance(const Vector3& point) const { return (ClosestPoint(point) - point).SqrMagnitude(); }
 
-    friend constexpr bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+    friend constexpr bool operator==(const Bounds& a, const Bounds& b)
+    {
+        return a.center == b.center && a.extents == b.extents;
+    }
 };
 
 } // namespace Engine

@@ -102,7 +102,10 @@ constexpr bool operator==(const Color& x, const Color& y)
 }
 
 constexpr Color Color::LerpUnclamped(const Color& from, const Color& to, float t) { return from + (to - from) * t; }
-constexpr Color Color::Lerp(const Color& from, const Color& to, float t) { return LerpUnclamped(from, to, Mathf::Clamp01(t)); }
+constexpr Color Color::Lerp(const Color& from, const Color& to, float t)
+{
+    return LerpUnclamped(from, to, Mathf::Clamp01(t));
+}
 
 constexpr Color32 Color32::Lerp(const Color32& from, const Color32& to, float t)
 {

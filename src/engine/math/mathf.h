@@ -12,7 +12,6 @@ inline constexpr float Rad2Deg = 57.29578f;
 // The smallest positive (denormal) float.
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
-inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
 constexpr float Min(float a, float b) { return a < b ? a : b; }
 constexpr float Max(float a, float b) { return a > b ? a : b; }
@@ -67,7 +66,8 @@ constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1
 // The smallest power of two not below value; 0 for values below 1, and the largest int
 // power of two for values above it.
 int NextPowerOfTwo(int value);
-// The power of two nearest to value (the larger one on a tie); 0 for values below 1.
+// The power of two nearest to value, the larger one on a tie; 0 for values below 1 and the
+// largest int power of two for values above it.
 int ClosestPowerOfTwo(int value);
 
 } // namespace Engine::Mathf

@@ -47,12 +47,14 @@ struct Rect {
     // The point at normalized coordinates (0..1 each, limited to that range) inside the rectangle.
     static constexpr Vector2 NormalizedToPoint(const Rect& rect, const Vector2& normalized)
     {
-        return {Mathf::Lerp(rect.xMin(), rect.xMax(), normalized.x), Mathf::Lerp(rect.yMin(), rect.yMax(), normalized.y)};
+        return {Mathf::Lerp(rect.xMin(), rect.xMax(), normalized.x),
+                Mathf::Lerp(rect.yMin(), rect.yMax(), normalized.y)};
     }
     // The normalized coordinates of point, each limited to 0..1.
     static constexpr Vector2 PointToNormalized(const Rect& rect, const Vector2& point)
     {
-        return {Mathf::InverseLerp(rect.xMin(), rect.xMax(), point.x), Mathf::InverseLerp(rect.yMin(), rect.yMax(), point.y)};
+        return {Mathf::InverseLerp(rect.xMin(), rect.xMax(), point.x),
+                Mathf::InverseLerp(rect.yMin(), rect.yMax(), point.y)};
     }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;

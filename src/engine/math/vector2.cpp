@@ -19,7 +19,10 @@ Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, floa
     return VectorCommon::MoveTowards(current, target, maxDistanceDelta);
 }
 
-Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) { return VectorCommon::ClampMagnitude(v, maxLength); }
+Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength)
+{
+    return VectorCommon::ClampMagnitude(v, maxLength);
+}
 
 float Vector2::Angle(const Vector2& from, const Vector2& to)
 {

@@ -68,12 +68,21 @@ constexpr Vector2 operator/(const Vector2& v, float s) { return {v.x / s, v.y / 
 constexpr bool operator==(const Vector2& a, const Vector2& b) { return (a - b).SqrMagnitude() < 9.99999944e-11f; }
 
 constexpr Vector2 Vector2::LerpUnclamped(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
-constexpr Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+constexpr Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t)
+{
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 constexpr Vector2 Vector2::Reflect(const Vector2& direction, const Vector2& normal)
 {
     return direction - 2.0f * Dot(normal, direction) * normal;
 }
-constexpr Vector2 Vector2::Min(const Vector2& a, const Vector2& b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
-constexpr Vector2 Vector2::Max(const Vector2& a, const Vector2& b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
+constexpr Vector2 Vector2::Min(const Vector2& a, const Vector2& b)
+{
+    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+}
+constexpr Vector2 Vector2::Max(const Vector2& a, const Vector2& b)
+{
+    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+}
 
 } // namespace Engine

@@ -58,12 +58,16 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
     const Vector3 to = target / lengthTarget;
     const float angle = std::acos(Mathf::Clamp(Dot(from, to), -1.0f, 1.0f));
     const Vector3 direction =
-        angle > 1e-6f ? SlerpUnclamped(from, to, Mathf::Clamp(maxRadiansDelta / angle, (angle - Mathf::PI) / angle, 1.0f))
-                      : to;
+        angle > 1e-6f
+            ? SlerpUnclamped(from, to, Mathf::Clamp(maxRadiansDelta / angle, (angle - Mathf::PI) / angle, 1.0f))
+            : to;
     return direction * Mathf::MoveTowards(lengthCurrent, lengthTarget, maxMagnitudeDelta);
 }
 
-Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) { return VectorCommon::ClampMagnitude(v, maxLength); }
+Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength)
+{
+    return VectorCommon::ClampMagnitude(v, maxLength);
+}
 
 Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal)
 {

@@ -94,7 +94,10 @@ constexpr Vector3 Vector3::Cross(const Vector3& a, const Vector3& b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 constexpr Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
-constexpr Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+constexpr Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t)
+{
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 constexpr Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal)
 {
     return direction - 2.0f * Dot(normal, direction) * normal;

@@ -34,12 +34,18 @@ struct Vector4 {
     void Normalize() { *this = Normalized(); }
     std::string ToString() const;
 
-    static constexpr float Dot(const Vector4& a, const Vector4& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr float Dot(const Vector4& a, const Vector4& b)
+    {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     static float Distance(const Vector4& a, const Vector4& b);
     static constexpr Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t);
     static constexpr Vector4 Lerp(const Vector4& a, const Vector4& b, float t);
     static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta);
-    static constexpr Vector4 Scale(const Vector4& a, const Vector4& b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
+    static constexpr Vector4 Scale(const Vector4& a, const Vector4& b)
+    {
+        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+    }
     static constexpr Vector4 Min(const Vector4& a, const Vector4& b);
     static constexpr Vector4 Max(const Vector4& a, const Vector4& b);
 
@@ -62,7 +68,10 @@ constexpr Vector4 operator/(const Vector4& v, float s) { return {v.x / s, v.y / 
 constexpr bool operator==(const Vector4& a, const Vector4& b) { return (a - b).SqrMagnitude() < 9.99999944e-11f; }
 
 constexpr Vector4 Vector4::LerpUnclamped(const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; }
-constexpr Vector4 Vector4::Lerp(const Vector4& a, const Vector4& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+constexpr Vector4 Vector4::Lerp(const Vector4& a, const Vector4& b, float t)
+{
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 constexpr Vector4 Vector4::Min(const Vector4& a, const Vector4& b)
 {
     return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z), Mathf::Min(a.w, b.w)};

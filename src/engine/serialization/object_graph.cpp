@@ -67,7 +67,13 @@ Json ParseGraphDocument(std::span<const std::uint8_t> bytes, const GraphLimits& 
                                  std::to_string(limits.maxBytes));
     Json document;
     BoundedSax sax(document, limits.maxDepth);
-    if (!Json::sax_parse(bytes.begin(), bytes.end(), &sax, Json::input_format_t::cbor, true))
+    bool parsed = false;
+    try {
+        parsed = Json::sax_parse(bytes.begin(), bytes.end(), &sax, Json::input_format_t::cbor, true);
+    } catch (const nlohmann::json::exception& error) { // a container longer than memory can be
+        throw SerializationError(std::string("damaged data: ") + error.what());
+    }
+    if (!parsed)
         throw SerializationError("damaged data: " + (sax.Error().empty() ? std::string("not CBOR") : sax.Error()));
     if (!document.is_object())
         throw SerializationError("damaged data: not an object graph");

@@ -22,7 +22,8 @@ inline void PrintTo(const Color& c, std::ostream* os) { *os << c.ToString(); }
 
 namespace MathTest {
 
-inline ::testing::AssertionResult Near(const Engine::Vector3& actual, const Engine::Vector3& expected, float tolerance = 1e-4f)
+inline ::testing::AssertionResult Near(const Engine::Vector3& actual, const Engine::Vector3& expected,
+                                       float tolerance = 1e-4f)
 {
     if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance &&
         std::fabs(actual.z - expected.z) <= tolerance)

@@ -17,7 +17,8 @@ TEST(MathfTest, RoundingTakesHalvesToTheEvenNeighbour)
     const struct {
         float value;
         int rounded;
-    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-2.5f, -2}, {-3.5f, -4}, {2.51f, 3}, {-1.49f, -1}};
+    } cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},  {3.5f, 4},   {-0.5f, 0},
+                 {-2.5f, -2}, {-3.5f, -4}, {2.51f, 3}, {-1.49f, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.value), c.rounded) << c.value;
         EXPECT_EQ(Mathf::Round(c.value), static_cast<float>(c.rounded)) << c.value;
