@@ -70,27 +70,31 @@ void SceneObject::RunActivation(const std::vector<SceneObject*>& activated,
             o->AwakeAndEnableComponents();
 }
 
+// Wakes the component once, then enables it if it should be; its hooks may destroy it.
+void SceneObject::WakeAndEnable(Component* c)
+{
+    Handle<Component> keep(c);
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        try {
+            c->Awake();
+        } catch (const std::exception& e) {
+            Log::Exception(e, c);
+        }
+    }
+    if (keep)
+        Runtime::Current().OnComponentEnabled(c);
+}
+
 void SceneObject::AwakeAndEnableComponents()
 {
-    auto& runtime = Runtime::Current();
     // Index loop: a wake may add components, which then wake on their own.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (!activeInHierarchy_ || !IsAlive())
             return;
-        if (!c->IsAlive() || c->IsDestroyRequested())
-            continue;
-        Handle<Component> keep(c);
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            try {
-                c->Awake();
-            } catch (const std::exception& e) {
-                Log::Exception(e, c);
-            }
-        }
-        if (keep)
-            runtime.OnComponentEnabled(c);
+        if (c->IsAlive() && !c->IsDestroyRequested())
+            WakeAndEnable(c);
     }
 }
 
@@ -304,17 +308,8 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component)
     if (!transform_)
         transform_ = dynamic_cast<Transform*>(c);
     components_.push_back(std::move(component));
-    if (activeInHierarchy_ && IsAlive()) {
-        Handle<Component> keep(c);
-        c->awoken_ = true;
-        try {
-            c->Awake();
-        } catch (const std::exception& e) {
-            Log::Exception(e, c);
-        }
-        if (keep)
-            Runtime::Current().OnComponentEnabled(c);
-    }
+    if (activeInHierarchy_ && IsAlive())
+        WakeAndEnable(c);
     return Engine::IsAlive(c) ? c : nullptr;
 }
 

@@ -182,6 +182,7 @@ private:
     void RecomputeActiveInHierarchy(std::vector<SceneObject*>& activated, std::vector<SceneObject*>& deactivated);
     static void RunActivation(const std::vector<SceneObject*>& activated, const std::vector<SceneObject*>& deactivated);
     void AwakeAndEnableComponents();
+    void WakeAndEnable(Component* component);
     void DisableComponents();
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<SceneObject> DetachFromOwner();

@@ -3,10 +3,20 @@
 #include <string>
 #include <string_view>
 
-// Text helpers shared by every layer. Texts are UTF-8; where a rule counts characters
-// the way the game's original platform did, it counts UTF-16 code units, so a character
-// outside the Basic Multilingual Plane counts as two.
-namespace Engine::Text {
+namespace Engine {
+
+enum class StringComparison {
+    CurrentCulture,
+    CurrentCultureIgnoreCase,
+    InvariantCulture,
+    InvariantCultureIgnoreCase,
+    Ordinal,
+    OrdinalIgnoreCase,
+};
+
+// Text helpers shared by every layer. Texts are UTF-8. Where a rule counts characters it
+// counts UTF-16 code units, so a character outside the Basic Multilingual Plane counts as two.
+namespace Text {
 
 // Invalid UTF-8 becomes U+FFFD.
 std::u16string ToUtf16(std::string_view utf8);
@@ -27,22 +37,8 @@ std::string Trim(std::string_view text);
 bool EqualsOrdinalIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsOrdinalIgnoreCase(std::string_view text, std::string_view part);
 
-} // namespace Engine::Text
-
-namespace Engine {
-
-enum class StringComparison {
-    CurrentCulture,
-    CurrentCultureIgnoreCase,
-    InvariantCulture,
-    InvariantCultureIgnoreCase,
-    Ordinal,
-    OrdinalIgnoreCase,
-};
-
-namespace Text {
 // Substring test under the comparison; an empty part is always contained.
 bool Contains(std::string_view text, std::string_view part, StringComparison comparison);
-} // namespace Text
 
+} // namespace Text
 } // namespace Engine

@@ -13,7 +13,7 @@
 namespace Qor::Extensions {
 
 // Text operations of the framework. Where a rule counts characters it counts UTF-16
-// code units, as the game's original platform did.
+// code units (see Engine::Text).
 class StringExtension {
 public:
     StringExtension() = delete;

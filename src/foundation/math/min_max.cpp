@@ -1,6 +1,7 @@
 #include "foundation/math/min_max.h"
 
 #include "engine/core/random.h"
+#include "engine/reflection/registration.h"
 
 #include <climits>
 #include <cstdint>
@@ -53,3 +54,12 @@ MinMaxInt operator-(MinMaxInt range, float amount)
 }
 
 } // namespace Qor::General
+
+// Scenes and assets author the ranges as {"min": ..., "max": ...}.
+RTTR_REGISTRATION
+{
+    using Engine::Reflection::Class;
+    using namespace Qor::General;
+    Class<MinMaxFloat>("Qor.General.MinMaxFloat").Field("min", &MinMaxFloat::min).Field("max", &MinMaxFloat::max);
+    Class<MinMaxInt>("Qor.General.MinMaxInt").Field("min", &MinMaxInt::min).Field("max", &MinMaxInt::max);
+}

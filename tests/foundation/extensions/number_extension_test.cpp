@@ -114,7 +114,7 @@ TEST(IntExtensionTest, FibonacciWrapsIn32Bits)
     };
     const Case cases[] = {
         {-5, 0}, {0, 0}, {1, 1}, {2, 1}, {3, 2}, {10, 55}, {46, 1836311903},
-        // F(47) = 2971215073 no longer fits and wraps, as the game's int arithmetic did.
+        // F(47) = 2971215073 no longer fits in an int and wraps around.
         {47, static_cast<int>(2971215073u)},
     };
     for (const Case& c : cases)

@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/reflection/json_fields.h"
 #include "foundation/math/min_max.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,16 @@ TEST(MinMaxTest, ShiftsTruncateAndWrap)
     EXPECT_EQ(MinMaxInt(0, 1) + 1e20f, MinMaxInt(INT_MAX, INT_MAX));
     EXPECT_EQ(MinMaxFloat(1, 3) + 2, MinMaxFloat(3, 5));
     EXPECT_EQ(MinMaxFloat(1, 3) - 0.5f, MinMaxFloat(0.5f, 2.5f));
+}
+
+TEST(MinMaxTest, RangesAreReadFromAuthoredContent)
+{
+    MinMaxFloat delay;
+    EXPECT_TRUE(Engine::Reflection::ReadFields(delay, nlohmann::json{{"min", 2}, {"max", 5.5}}, {}));
+    EXPECT_EQ(delay, MinMaxFloat(2.0f, 5.5f));
+    MinMaxInt count;
+    EXPECT_TRUE(Engine::Reflection::ReadFields(count, nlohmann::json{{"min", -1}, {"max", 3}}, {}));
+    EXPECT_EQ(count, MinMaxInt(-1, 3));
 }
 
 } // namespace
