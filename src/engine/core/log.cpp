@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 
 #include <atomic>
@@ -10,23 +11,11 @@
 namespace Engine {
 namespace {
 
-struct ListenerEntry {
-    std::uint64_t id;
-    Log::Listener fn;
-};
-using ListenerList = std::vector<ListenerEntry>;
-
-std::mutex& ListMutex()
+Callback<void(const LogMessage&)>& Listeners()
 {
-    static std::mutex m;
-    return m;
+    static Callback<void(const LogMessage&)> listeners;
+    return listeners;
 }
-std::shared_ptr<const ListenerList>& Listeners()
-{
-    static std::shared_ptr<const ListenerList> list = std::make_shared<ListenerList>();
-    return list;
-}
-std::atomic<std::uint64_t> nextListenerId{1};
 
 std::atomic<bool>& Echo()
 {
@@ -60,11 +49,6 @@ void Log::Write(LogType type, std::string_view message, const Object* context)
         entry.contextInstanceId = context->GetInstanceID();
         entry.contextName = context->name();
     }
-    std::shared_ptr<const ListenerList> snapshot;
-    {
-        std::lock_guard lock(ListMutex());
-        snapshot = Listeners();
-    }
     if (Echo().load(std::memory_order_relaxed)) {
         static std::mutex outMutex;
         std::lock_guard lock(outMutex);
@@ -73,13 +57,7 @@ void Log::Write(LogType type, std::string_view message, const Object* context)
         else
             std::fprintf(stderr, "%s%s\n", Prefix(type), entry.message.c_str());
     }
-    for (const auto& listener : *snapshot) {
-        try {
-            listener.fn(entry);
-        } catch (...) {
-            // A faulty listener must not take the log down with it.
-        }
-    }
+    Listeners().Invoke(entry);
 }
 
 void Log::Info(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
@@ -94,21 +72,16 @@ void Log::Exception(std::string_view message, const Object* context) { Write(Log
 
 std::uint64_t Log::AddListener(Listener listener)
 {
-    const auto id = nextListenerId.fetch_add(1);
-    std::lock_guard lock(ListMutex());
-    auto copy = std::make_shared<ListenerList>(*Listeners());
-    copy->push_back({id, std::move(listener)});
-    Listeners() = std::move(copy);
-    return id;
+    return Listeners().Add([fn = std::move(listener)](const LogMessage& message) {
+        try {
+            fn(message);
+        } catch (...) {
+            // A faulty listener must not take the log, or the other listeners, down with it.
+        }
+    });
 }
 
-void Log::RemoveListener(std::uint64_t id)
-{
-    std::lock_guard lock(ListMutex());
-    auto copy = std::make_shared<ListenerList>(*Listeners());
-    std::erase_if(*copy, [id](const ListenerEntry& e) { return e.id == id; });
-    Listeners() = std::move(copy);
-}
+void Log::RemoveListener(std::uint64_t id) { Listeners().Remove(id); }
 
 void Log::SetConsoleEcho(bool enabled) { Echo().store(enabled); }
 bool Log::ConsoleEcho() { return Echo().load(); }
