@@ -6,4 +6,6 @@ build=${MEWSLY_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 cd "$build"
+# Broken authored content fails the run.
+"$build/bin/mewsly" --verify-assets
 ctest --output-on-failure --parallel "$(nproc)" --timeout 120

@@ -2,10 +2,12 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "foundation/verifier/asset_verifier.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -16,8 +18,9 @@ void OnSignal(int) { stopRequested = 1; }
 
 void PrintUsage()
 {
-    std::printf("usage: mewsly [--frames N]\n"
-                "  --frames N   run N frames headless, then quit\n");
+    std::printf("usage: mewsly [--frames N | --verify-assets]\n"
+                "  --frames N       run N frames headless, then quit\n"
+                "  --verify-assets  check every authored asset under content/, then quit\n");
 }
 
 } // namespace
@@ -25,9 +28,12 @@ void PrintUsage()
 int main(int argc, char** argv)
 {
     int frames = -1;
+    bool verifyAssets = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--verify-assets") == 0) {
+            verifyAssets = true;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             PrintUsage();
             return 0;
@@ -40,6 +46,8 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, OnSignal);
 
     Engine::Runtime runtime(Engine::RuntimeOptions{true, true});
+    if (verifyAssets)
+        return Qor::AssetVerifier::Run(std::cout);
     const auto scenes = Engine::SceneManager::BuildList();
     if (scenes.empty()) {
         Engine::Log::Error("mewsly: the build list is empty; nothing to run");

@@ -1,6 +1,7 @@
 #include "engine/core/asset.h"
 
 #include "engine/core/content.h"
+#include "engine/core/handle_types.h"
 #include "engine/core/log.h"
 #include "engine/core/object_copy.h"
 #include "engine/reflection/json_fields.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 struct ResourceCache {
     std::unordered_map<std::string, Handle<DataAsset>> loaded;
     std::unordered_map<std::string, bool> misses;
+    std::unordered_set<std::string> loading; // guards against assets that refer to each other
 };
 
 DataAsset* CreateRaw(const rttr::type& type)
@@ -81,6 +84,10 @@ DataAsset* Resources::Load(const std::string& name, const rttr::type& type)
     }
     if (cache.misses.contains(name))
         return nullptr;
+    if (cache.loading.contains(name)) {
+        Log::Error("Resources: '" + name + "' refers to itself through other assets; the reference is left empty");
+        return nullptr;
+    }
 
     const std::string file = "resources/" + name + ".json";
     if (!std::filesystem::exists(Content::Path(file))) {
@@ -105,7 +112,10 @@ DataAsset* Resources::Load(const std::string& name, const rttr::type& type)
     if (auto fields = json->find("fields"); fields != json->end()) {
         Reflection::JsonReadContext ctx;
         ctx.where = "Resource '" + name + "'";
+        ctx.resolveReference = &Resources::ResolveAssetReference;
+        cache.loading.insert(name);
         Reflection::ReadFields(*asset, *fields, ctx);
+        cache.loading.erase(name);
     }
     DataAsset::Adopt(std::unique_ptr<DataAsset>(asset));
     cache.loaded[name] = Handle<DataAsset>(asset);
@@ -115,6 +125,18 @@ DataAsset* Resources::Load(const std::string& name, const rttr::type& type)
 bool Resources::Exists(const std::string& name)
 {
     return std::filesystem::exists(Content::Path("resources/" + name + ".json"));
+}
+
+rttr::variant Resources::ResolveAssetReference(const rttr::type& handleType, const nlohmann::json& reference)
+{
+    const HandleTypeInfo* info = HandleTypes::Find(handleType);
+    if (!info || !reference.is_object())
+        return {};
+    auto asset = reference.find("asset");
+    if (asset == reference.end() || !asset->is_string())
+        return {};
+    DataAsset* loaded = Load(asset->get<std::string>(), info->targetType);
+    return loaded ? info->make(loaded) : rttr::variant();
 }
 
 void Resources::ClearCache()

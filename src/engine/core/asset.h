@@ -3,7 +3,9 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 
+#include <nlohmann/json_fwd.hpp>
 #include <rttr/type.h>
+#include <rttr/variant.h>
 
 #include <memory>
 #include <string>
@@ -58,6 +60,9 @@ public:
     // An asset of another type counts as absent.
     static DataAsset* Load(const std::string& name, const rttr::type& type);
     static bool Exists(const std::string& name);
+    // Resolves an authored reference {"asset": "<name>"} for a field of the given handle
+    // type; an empty variant when it cannot.
+    static rttr::variant ResolveAssetReference(const rttr::type& handleType, const nlohmann::json& reference);
     // Forgets cached misses and destroyed assets.
     static void ClearCache();
 };

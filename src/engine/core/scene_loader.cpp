@@ -132,8 +132,8 @@ bool SceneLoader::Build(Scene& scene, const nlohmann::json& document, const std:
         const HandleTypeInfo* info = HandleTypes::Find(fieldType);
         if (!info || !ref.is_object())
             return {};
-        if (auto asset = ref.find("asset"); asset != ref.end() && asset->is_string())
-            return info->make(Resources::Load(asset->get<std::string>(), info->targetType));
+        if (ref.contains("asset"))
+            return Resources::ResolveAssetReference(fieldType, ref);
         auto id = ref.find("ref");
         if (id == ref.end() || !id->is_string())
             return {};

@@ -73,6 +73,20 @@ inline rttr::string_view RttrName(std::string_view name)
     return {kept.data(), kept.size()};
 }
 
+// Makes every Handle<T> a member's type holds, directly or inside containers, known to
+// the reference machinery (scene references, copies, the verifier).
+template <class M>
+void RegisterHandleTypes()
+{
+    if constexpr (Reflection::detail::IsHandle<M>::value) {
+        HandleTypes::Register<typename M::element_type>();
+    } else if constexpr (requires { typename M::mapped_type; }) {
+        RegisterHandleTypes<typename M::mapped_type>();
+    } else if constexpr (requires { typename M::value_type; } && !std::is_same_v<M, std::string>) {
+        RegisterHandleTypes<typename M::value_type>();
+    }
+}
+
 template <class Option>
 constexpr bool IsOption = std::is_same_v<std::decay_t<Option>, NonSerializedOption> ||
                           std::is_same_v<std::decay_t<Option>, NonPublicOption>;
@@ -145,8 +159,7 @@ public:
     Class& Field(std::string_view name, M T::*member, Options&&... options)
     {
         constexpr bool serialized = !(std::is_same_v<std::decay_t<Options>, NonSerializedOption> || ...);
-        if constexpr (Reflection::detail::IsHandle<M>::value)
-            HandleTypes::Register<typename M::element_type>();
+        detail::RegisterHandleTypes<M>();
         std::unique_ptr<MemberAccess> access;
         if constexpr (serialized)
             access = std::make_unique<Reflection::detail::FieldAccess<T, M>>(member);

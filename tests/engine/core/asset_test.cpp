@@ -14,6 +14,7 @@ public:
     float speed = 1.0f;
     std::string label;
     Handle<SceneObject> owner;
+    Handle<TuningAsset> other;
     int enables = 0;
     static inline int destroyed = 0;
 
@@ -69,6 +70,19 @@ TEST_F(AssetTest, LoadByNameIsTypeCheckedAndCached)
     EXPECT_TRUE(log_.Contains(LogType::Error, "Tests.NoSuchAsset"));
 }
 
+TEST_F(AssetTest, AssetsReferToOtherAssetsByNameAndCyclesEndEmpty)
+{
+    auto* linked = Resources::Load<TuningAsset>("Linked");
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->other.Get(), Resources::Load<TuningAsset>("Tuning"));
+
+    auto* a = Resources::Load<TuningAsset>("CycleA");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->other.Get(), nullptr);
+    EXPECT_EQ(a->other->other.Get(), nullptr);
+    EXPECT_TRUE(log_.Contains(LogType::Error, "refers to itself"));
+}
+
 } // namespace AssetTests
 
 RTTR_REGISTRATION
@@ -77,6 +91,7 @@ RTTR_REGISTRATION
     Class<AssetTests::TuningAsset>("Tests.TuningAsset")
         .Field("speed", &AssetTests::TuningAsset::speed)
         .Field("label", &AssetTests::TuningAsset::label)
-        .Field("owner", &AssetTests::TuningAsset::owner);
+        .Field("owner", &AssetTests::TuningAsset::owner)
+        .Field("other", &AssetTests::TuningAsset::other);
     Class<AssetTests::OtherAsset>("Tests.OtherAsset");
 }

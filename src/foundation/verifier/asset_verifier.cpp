@@ -1,0 +1,208 @@
+#include "foundation/verifier/asset_verifier.h"
+
+#include "engine/core/application.h"
+#include "engine/core/asset.h"
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_loader.h"
+#include "engine/core/scene_object.h"
+#include "engine/reflection/registry.h"
+#include "foundation/extensions/type_extension.h"
+
+#include <nlohmann/json.hpp>
+#include <rttr/property.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+namespace Qor::AssetVerifier {
+namespace {
+
+namespace fs = std::filesystem;
+using Attributes::AbstractVerifyFieldAttribute;
+using Extensions::BindingFlags;
+using Extensions::TypeExtension;
+
+constexpr BindingFlags AllFields = BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
+
+void VerifyMembers(rttr::instance object, const std::string& where, const std::string& prefix,
+                   std::vector<Report>& reports);
+
+// Values held by value whose own fields carry rules: registered classes other than engine
+// objects. Pointers and handles name objects that are checked on their own.
+bool HasNestedFields(const rttr::type& type)
+{
+    return !type.is_wrapper() && !type.is_pointer() && !type.is_derived_from<Engine::Object>() &&
+           Engine::Reflection::FindClass(type) != nullptr;
+}
+
+void VerifyNested(rttr::variant& value, const std::string& where, const std::string& path,
+                  std::vector<Report>& reports)
+{
+    if (HasNestedFields(value.get_type())) {
+        VerifyMembers(value, where, path, reports);
+        return;
+    }
+    if (!value.is_sequential_container())
+        return;
+    const rttr::variant_sequential_view view = value.create_sequential_view();
+    const rttr::type elementType = view.get_value_type();
+    if (!HasNestedFields(elementType) && !elementType.is_sequential_container())
+        return;
+    std::size_t index = 0;
+    for (const rttr::variant& element : view) {
+        rttr::variant item = element.extract_wrapped_value();
+        VerifyNested(item, where, path + "[" + std::to_string(index++) + "]", reports);
+    }
+}
+
+void VerifyMembers(rttr::instance object, const std::string& where, const std::string& prefix,
+                   std::vector<Report>& reports)
+{
+    for (const rttr::property& field : TypeExtension::GetFields(object.get_derived_type(), AllFields)) {
+        const std::string name = field.get_name().to_string();
+        const std::string path = prefix.empty() ? name : prefix + "." + name;
+        rttr::variant value = field.get_value(object);
+        std::vector<AbstractVerifyFieldAttribute::Message> messages;
+        for (const auto& attribute : TypeExtension::GetCustomAttributes(field, true))
+            if (const auto* rule = dynamic_cast<const AbstractVerifyFieldAttribute*>(attribute.get()))
+                rule->Verify(value, messages);
+        for (auto& message : messages)
+            reports.push_back({where, path, message.severity, std::move(message.message)});
+        VerifyNested(value, where, path, reports);
+    }
+}
+
+std::string ObjectPath(const Engine::SceneObject& object)
+{
+    return object.parent() ? ObjectPath(*object.parent()) + "/" + object.name() : object.name();
+}
+
+// Without the extension, relative to `folder`: the name the loaders take.
+std::string AssetName(const fs::path& relative)
+{
+    fs::path name = relative.lexically_relative(*relative.begin());
+    return name.replace_extension().generic_string();
+}
+
+void VerifyResource(const fs::path& relative, const std::string& where, std::vector<Report>& reports)
+{
+    if (Engine::DataAsset* asset = Engine::Resources::Load(AssetName(relative), rttr::type::get<Engine::DataAsset>()))
+        VerifyFields(*asset, where, reports);
+}
+
+// Scenes are built into a scene of their own and unloaded once checked.
+class SceneScope {
+public:
+    explicit SceneScope(const std::string& name) : scene_(Engine::Runtime::Current().CreateScene(name)) {}
+    ~SceneScope() { Engine::Runtime::Current().UnloadScene(scene_); }
+    SceneScope(const SceneScope&) = delete;
+    SceneScope& operator=(const SceneScope&) = delete;
+    Engine::Scene& scene() { return *scene_; }
+
+private:
+    Engine::Scene* scene_;
+};
+
+void VerifyScene(const fs::path& relative, const std::string& where, std::vector<Report>& reports)
+{
+    const auto document = Engine::Content::ReadJson(where);
+    if (!document)
+        return;
+    const std::string name = AssetName(relative);
+    SceneScope scope(name);
+    Engine::SceneLoader::Build(scope.scene(), *document, name);
+    for (Engine::SceneObject* root : scope.scene().GetRootObjects()) {
+        root->VisitDepthFirst(true, [&](const Engine::SceneObject& object) {
+            for (Engine::Component* component : object.components()) {
+                const std::string type = rttr::type::get(*component).get_name().to_string();
+                VerifyFields(*component, where + ": object '" + ObjectPath(object) + "', component '" + type + "'",
+                             reports);
+            }
+            return true;
+        });
+    }
+}
+
+std::vector<fs::path> ContentFiles(const fs::path& root)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path().lexically_relative(root));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+bool IsFailure(const Report& report)
+{
+    return report.severity == MessageSeverity::Error || report.severity == MessageSeverity::Internal;
+}
+
+std::string FormatReport(const Report& report)
+{
+    std::string text = std::string(SeverityName(report.severity)) + ": " + report.where;
+    if (!report.field.empty())
+        text += ": field '" + report.field + "'";
+    return text + ": " + report.message;
+}
+
+void VerifyFields(rttr::instance object, const std::string& where, std::vector<Report>& reports)
+{
+    if (object.is_valid())
+        VerifyMembers(object, where, {}, reports);
+}
+
+std::vector<Report> VerifyContent()
+{
+    Engine::ScopedPlayMode authoring(false, true);
+    std::vector<Report> reports;
+    const fs::path root = Engine::Content::Root();
+    if (!fs::is_directory(root)) {
+        reports.push_back({root.string(), {}, MessageSeverity::Error, "the content folder does not exist"});
+        return reports;
+    }
+    for (const fs::path& relative : ContentFiles(root)) {
+        const std::string where = relative.generic_string();
+        const std::string folder = relative.begin()->string();
+        std::vector<Report> ruleReports;
+        Engine::LogCapture log;
+        try {
+            if (folder == "resources")
+                VerifyResource(relative, where, ruleReports);
+            else if (folder == "scenes")
+                VerifyScene(relative, where, ruleReports);
+            else
+                Engine::Content::ReadJson(where);
+        } catch (const std::exception& error) {
+            Engine::Log::Exception(error);
+        }
+        for (const Engine::LogMessage& line : log.Messages())
+            if (line.type != Engine::LogType::Log)
+                reports.push_back({where, {}, MessageSeverity::Error, line.message});
+        reports.insert(reports.end(), ruleReports.begin(), ruleReports.end());
+    }
+    return reports;
+}
+
+int Run(std::ostream& out)
+{
+    const std::vector<Report> reports = VerifyContent();
+    int failures = 0;
+    int warnings = 0;
+    for (const Report& report : reports) {
+        out << FormatReport(report) << '\n';
+        failures += IsFailure(report) ? 1 : 0;
+        warnings += report.severity == MessageSeverity::Warning ? 1 : 0;
+    }
+    out << "Asset verifier: " << failures << " errors, " << warnings << " warnings in "
+        << Engine::Content::Root().string() << '\n';
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace Qor::AssetVerifier
