@@ -87,6 +87,7 @@ RTTR_REGISTRATION
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    using namespace SerializerFuzz;
     const std::span<const std::uint8_t> bytes(data, size);
     Engine::GraphLimits limits;
     limits.maxMemory = 64u << 20;

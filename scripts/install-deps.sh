@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(
-  build-essential g++ cmake ninja-build ccache pkg-config clang
+  build-essential g++ cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   librttr-dev nlohmann-json3-dev libfmt-dev libsqlite3-dev libicu-dev nettle-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libbox2d-dev librecast-dev libcurl4-openssl-dev

@@ -20,7 +20,7 @@ public:
         return false;
     }
 
-    bool ReadObject(const nlohmann::json&, std::shared_ptr<void>&, const ClassInfo*&) override
+    bool ReadObject(const nlohmann::json&, bool, std::shared_ptr<void>&, const ClassInfo*&) override
     {
         return Fail("shared objects cannot be read from content");
     }
@@ -41,7 +41,7 @@ public:
     {
         Log::Warning("field '" + path.Text() + "': " + std::string(problem) + "; written as null");
     }
-    nlohmann::json WriteObject(const void*, const ClassInfo&) override
+    nlohmann::json WriteObject(const void*, const ClassInfo&, bool) override
     {
         Fail("shared objects cannot be written as content");
         return nullptr;

@@ -128,11 +128,11 @@ bool ReadEnumName(const rttr::type& type, const nlohmann::json& json, std::int64
     return true;
 }
 
-bool ReadSharedObject(const nlohmann::json& json, std::type_index targetType, std::shared_ptr<void>& object,
-                      void*& target, ValueReader& reader)
+bool ReadSharedObject(const nlohmann::json& json, std::type_index targetType, bool owning,
+                      std::shared_ptr<void>& object, void*& target, ValueReader& reader)
 {
     const ClassInfo* info = nullptr;
-    if (!reader.ReadObject(json, object, info))
+    if (!reader.ReadObject(json, owning, object, info))
         return false;
     target = Upcast(*info, object.get(), targetType);
     if (!target)
@@ -140,14 +140,15 @@ bool ReadSharedObject(const nlohmann::json& json, std::type_index targetType, st
     return true;
 }
 
-nlohmann::json WriteSharedObject(const void* mostDerived, std::type_index dynamicType, ValueWriter& writer)
+nlohmann::json WriteSharedObject(const void* mostDerived, std::type_index dynamicType, bool owning,
+                                 ValueWriter& writer)
 {
     const ClassInfo* info = FindClass(dynamicType);
     if (!info) {
         writer.Fail("type '" + TypeDisplayName(dynamicType) + "' is not registered");
         return nullptr;
     }
-    return writer.WriteObject(mostDerived, *info);
+    return writer.WriteObject(mostDerived, *info, owning);
 }
 
 } // namespace detail

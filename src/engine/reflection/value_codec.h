@@ -54,8 +54,10 @@ public:
     // Reports a value that cannot be taken. Content readers log it and return false so that
     // reading goes on; the graph reader throws SerializationError.
     virtual bool Fail(std::string_view problem) = 0;
-    // The object that a graph reference names, as its most-derived class.
-    virtual bool ReadObject(const nlohmann::json& id, std::shared_ptr<void>& object, const ClassInfo*& info) = 0;
+    // The object that a graph reference names, as its most-derived class. `owning` tells a
+    // std::shared_ptr from a std::weak_ptr.
+    virtual bool ReadObject(const nlohmann::json& id, bool owning, std::shared_ptr<void>& object,
+                            const ClassInfo*& info) = 0;
     // An engine object reference of authored content; an invalid variant when unresolved.
     virtual rttr::variant ResolveReference(const rttr::type& fieldType, const nlohmann::json& ref) = 0;
     // Accounts for memory about to be allocated from the data (graph reading bounds it).
@@ -74,7 +76,7 @@ public:
     // graph writer throws SerializationError.
     virtual void Fail(std::string_view problem) = 0;
     // The reference to a shared object (given as its most-derived class).
-    virtual nlohmann::json WriteObject(const void* object, const ClassInfo& info) = 0;
+    virtual nlohmann::json WriteObject(const void* object, const ClassInfo& info, bool owning) = 0;
 
     ValuePath path;
 };
@@ -180,9 +182,10 @@ bool ReadFloat(T& value, const nlohmann::json& json, ValueReader& reader)
 
 bool ReadEnumName(const rttr::type& type, const nlohmann::json& json, std::int64_t& value, ValueReader& reader);
 // Reads a reference and sees the object as `targetType`.
-bool ReadSharedObject(const nlohmann::json& json, std::type_index targetType, std::shared_ptr<void>& object,
-                      void*& target, ValueReader& reader);
-nlohmann::json WriteSharedObject(const void* mostDerived, std::type_index dynamicType, ValueWriter& writer);
+bool ReadSharedObject(const nlohmann::json& json, std::type_index targetType, bool owning,
+                      std::shared_ptr<void>& object, void*& target, ValueReader& reader);
+nlohmann::json WriteSharedObject(const void* mostDerived, std::type_index dynamicType, bool owning,
+                                 ValueWriter& writer);
 
 } // namespace detail
 
@@ -236,9 +239,9 @@ nlohmann::json WriteValue(const T& value, ValueWriter& writer)
         if (!shared)
             return nullptr;
         if constexpr (std::is_polymorphic_v<U>)
-            return WriteSharedObject(dynamic_cast<const void*>(shared.get()), typeid(*shared), writer);
+            return WriteSharedObject(dynamic_cast<const void*>(shared.get()), typeid(*shared), IsShared<T>::value, writer);
         else
-            return WriteSharedObject(shared.get(), typeid(U), writer);
+            return WriteSharedObject(shared.get(), typeid(U), IsShared<T>::value, writer);
     } else if constexpr (IsHandle<T>::value) {
         if (writer.IsGraph())
             writer.Fail("a reference to an engine object cannot be part of a serialized graph");
@@ -384,7 +387,7 @@ bool ReadValue(T& value, const nlohmann::json& json, ValueReader& reader)
         }
         std::shared_ptr<void> object;
         void* target = nullptr;
-        if (!ReadSharedObject(json, typeid(U), object, target, reader))
+        if (!ReadSharedObject(json, typeid(U), IsShared<T>::value, object, target, reader))
             return false;
         value = std::shared_ptr<U>(object, static_cast<U*>(target));
         return true;

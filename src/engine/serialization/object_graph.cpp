@@ -80,6 +80,42 @@ Json ParseGraphDocument(std::span<const std::uint8_t> bytes, const GraphLimits& 
     return document;
 }
 
+void OwnershipGraph::Add(std::size_t owner, std::size_t owned)
+{
+    if (owned_.size() <= owner)
+        owned_.resize(owner + 1);
+    owned_[owner].push_back(owned);
+}
+
+bool OwnershipGraph::HasCycle() const
+{
+    enum : std::uint8_t { Unseen, Open, Done };
+    std::vector<std::uint8_t> state(owned_.size(), Unseen);
+    std::vector<std::pair<std::size_t, std::size_t>> stack; // object, next edge
+    for (std::size_t start = 0; start < owned_.size(); ++start) {
+        if (state[start] != Unseen)
+            continue;
+        state[start] = Open;
+        stack.push_back({start, 0});
+        while (!stack.empty()) {
+            auto& [object, edge] = stack.back();
+            if (edge == owned_[object].size()) {
+                state[object] = Done;
+                stack.pop_back();
+                continue;
+            }
+            const std::size_t next = owned_[object][edge++];
+            if (next >= owned_.size() || state[next] == Done)
+                continue;
+            if (state[next] == Open)
+                return true;
+            state[next] = Open;
+            stack.push_back({next, 0});
+        }
+    }
+    return false;
+}
+
 // --- writing
 
 void GraphWriter::Fail(std::string_view problem)
@@ -88,13 +124,15 @@ void GraphWriter::Fail(std::string_view problem)
     throw SerializationError(where.empty() ? std::string(problem) : where + ": " + std::string(problem));
 }
 
-Json GraphWriter::WriteObject(const void* object, const Reflection::ClassInfo& info)
+Json GraphWriter::WriteObject(const void* object, const Reflection::ClassInfo& info, bool owning)
 {
     if (!info.serializable)
         Fail("type '" + info.fullName + "' is not serializable");
     auto [it, added] = ids_.try_emplace(object, objects_.size());
     if (added)
         objects_.push_back({object, &info});
+    if (owning && current_ != NoObject)
+        owns_.Add(current_, it->second);
     return it->second;
 }
 
@@ -110,8 +148,12 @@ std::vector<std::uint8_t> GraphWriter::Finish(std::string rootType, Json root)
         if (added)
             types.push_back(pending.info->fullName);
         Reflection::PathScope scope(path, std::string_view(pending.info->fullName));
+        current_ = i;
         objects.push_back(Json::array({it->second, Reflection::WriteClass(*pending.info, pending.object, *this)}));
     }
+    current_ = NoObject;
+    if (owns_.HasCycle())
+        Fail("shared objects own each other in a cycle; a back reference is a std::weak_ptr");
     Json document = {{"types", std::move(types)},
                      {"objects", std::move(objects)},
                      {"rootType", std::move(rootType)},
@@ -144,10 +186,13 @@ void GraphReader::Completed(void* object, const Reflection::ClassInfo& info)
     completed_.emplace_back(object, &info);
 }
 
-bool GraphReader::ReadObject(const Json& id, std::shared_ptr<void>& object, const Reflection::ClassInfo*& info)
+bool GraphReader::ReadObject(const Json& id, bool owning, std::shared_ptr<void>& object,
+                             const Reflection::ClassInfo*& info)
 {
     if (!id.is_number_unsigned() || id.get<std::uint64_t>() >= objects_.size())
         return Fail("damaged data: bad object reference " + id.dump());
+    if (owning && current_ != NoObject)
+        owns_.Add(current_, id.get<std::size_t>());
     const Entry& entry = objects_[id.get<std::size_t>()];
     object = entry.object;
     info = entry.info;
@@ -197,8 +242,12 @@ const Json& GraphReader::Begin(const std::string& rootType)
     }
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         Reflection::PathScope scope(path, std::string_view(objects_[i].info->fullName));
+        current_ = i;
         Reflection::ReadClass(*objects_[i].info, objects_[i].object.get(), objects[i][1], *this);
     }
+    current_ = NoObject;
+    if (owns_.HasCycle())
+        Fail("damaged data: shared objects own each other in a cycle");
     return Member(document_, "root");
 }
 
@@ -206,6 +255,12 @@ void GraphReader::End()
 {
     for (const auto& [object, info] : completed_)
         info->onDeserialized(object);
+}
+
+void GraphReader::Abandon()
+{
+    for (const Entry& entry : objects_)
+        Reflection::ZeroClass(*entry.info, entry.object.get());
 }
 
 } // namespace Engine::detail

@@ -36,7 +36,7 @@ public:
 };
 
 struct GraphLimits {
-    std::size_t maxBytes = 16u << 20;
+    std::size_t maxBytes = 4u << 20;    // a saved record is a few hundred kilobytes at most
     int maxDepth = 64;                  // of nested arrays and maps in the data
     std::size_t maxObjects = 1u << 20;  // shared objects
     std::size_t maxMemory = 256u << 20; // bytes of values made from the data
@@ -49,6 +49,19 @@ namespace detail {
 
 class GraphWriter;
 class GraphReader;
+
+inline constexpr std::size_t NoObject = static_cast<std::size_t>(-1);
+
+// Which shared objects own which through std::shared_ptr. Such references must not form a
+// cycle: it would never be freed. Back references are std::weak_ptr.
+class OwnershipGraph {
+public:
+    void Add(std::size_t owner, std::size_t owned);
+    bool HasCycle() const;
+
+private:
+    std::vector<std::vector<std::size_t>> owned_;
+};
 
 nlohmann::json ParseGraphDocument(std::span<const std::uint8_t> bytes, const GraphLimits& limits);
 
@@ -87,7 +100,7 @@ class GraphWriter final : public Reflection::ValueWriter {
 public:
     bool IsGraph() const override { return true; }
     [[noreturn]] void Fail(std::string_view problem) override;
-    nlohmann::json WriteObject(const void* object, const Reflection::ClassInfo& info) override;
+    nlohmann::json WriteObject(const void* object, const Reflection::ClassInfo& info, bool owning) override;
     // Writes the queued objects and returns the document's bytes.
     std::vector<std::uint8_t> Finish(std::string rootType, nlohmann::json root);
 
@@ -98,6 +111,8 @@ private:
     };
     std::unordered_map<const void*, std::size_t> ids_;
     std::vector<Pending> objects_;
+    OwnershipGraph owns_;
+    std::size_t current_ = NoObject;
 };
 
 class GraphReader final : public Reflection::ValueReader {
@@ -105,7 +120,8 @@ public:
     GraphReader(const nlohmann::json& document, const GraphLimits& limits, const TypeBinder& binder);
     bool IsGraph() const override { return true; }
     [[noreturn]] bool Fail(std::string_view problem) override;
-    bool ReadObject(const nlohmann::json& id, std::shared_ptr<void>& object, const Reflection::ClassInfo*& info) override;
+    bool ReadObject(const nlohmann::json& id, bool owning, std::shared_ptr<void>& object,
+                    const Reflection::ClassInfo*& info) override;
     rttr::variant ResolveReference(const rttr::type&, const nlohmann::json&) override { return {}; }
     void Charge(std::size_t bytes) override;
     void Completed(void* object, const Reflection::ClassInfo& info) override;
@@ -114,6 +130,9 @@ public:
     const nlohmann::json& Begin(const std::string& rootType);
     // Runs the after-read hooks, once everything including the root has been read.
     void End();
+    // After a failure: empties every object read so far, so that no references among them
+    // outlive the read.
+    void Abandon();
 
 private:
     struct Entry {
@@ -126,6 +145,8 @@ private:
     std::size_t memory_ = 0;
     std::vector<Entry> objects_;
     std::vector<std::pair<void*, const Reflection::ClassInfo*>> completed_;
+    OwnershipGraph owns_;
+    std::size_t current_ = NoObject;
 };
 
 } // namespace detail
@@ -148,10 +169,15 @@ T Read(std::span<const std::uint8_t> bytes, const GraphLimits& limits = {}, cons
 {
     const nlohmann::json document = detail::ParseGraphDocument(bytes, limits);
     detail::GraphReader reader(document, limits, binder);
-    const nlohmann::json& rootValue = reader.Begin(detail::GraphTypeName<T>());
     T root{};
-    Reflection::ReadValue(root, rootValue, reader);
-    reader.End();
+    try {
+        const nlohmann::json& rootValue = reader.Begin(detail::GraphTypeName<T>());
+        Reflection::ReadValue(root, rootValue, reader);
+        reader.End();
+    } catch (...) {
+        reader.Abandon();
+        throw;
+    }
     return root;
 }
 

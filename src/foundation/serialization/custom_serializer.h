@@ -67,6 +67,10 @@ public:
     {
         if (str.empty())
             return T{};
+        if (str.size() / 4 * 3 > Engine::GraphLimits().maxBytes) {
+            Engine::Log::Exception(Engine::SerializationError("DeserializeFromString: the text is too long"));
+            return T{};
+        }
         const auto bytes = Engine::Base64Decode(str);
         if (!bytes) {
             Engine::Log::Exception(Engine::SerializationError("DeserializeFromString: the text is not Base64"));

@@ -30,6 +30,7 @@ public:
     Mood mood = Mood::Calm;
     Engine::Vector3 position{1, 2, 3};
     Engine::Quaternion rotation;
+    Engine::Color32 tint{1, 2, 3, 4};
     std::vector<int> list{1, 2};
     std::vector<Inner> inners;
     std::map<std::string, int> named;
@@ -65,6 +66,7 @@ RTTR_REGISTRATION
         .Field("mood", &Sample::mood)
         .Field("position", &Sample::position)
         .Field("rotation", &Sample::rotation)
+        .Field("tint", &Sample::tint)
         .Field("list", &Sample::list)
         .Field("inners", &Sample::inners)
         .Field("named", &Sample::named)
@@ -90,7 +92,7 @@ TEST(JsonFields, ReadsEveryKindOfField)
     const json fields = json::parse(R"({
         "flag": true, "tiny": -128, "mid": 65535, "big": -9223372036854775808,
         "single": 1.5, "precise": 2, "text": "hello", "mood": "Happy",
-        "position": [4, 5, 6], "rotation": [0, 0, 1, 0], "list": [7, 8, 9],
+        "position": [4, 5, 6], "rotation": [0, 0, 1, 0], "tint": [9, 8, 7, 255], "list": [7, 8, 9],
         "inners": [{"count": 1}, {"label": "b"}], "named": {"a": 1, "b": 2},
         "numbered": [[3, "three"]], "inner": {"count": 11}, "note": null, "Count": 42})");
     LogCapture log;
@@ -108,6 +110,8 @@ TEST(JsonFields, ReadsEveryKindOfField)
     EXPECT_EQ(sample.position.z, 6.0f);
     EXPECT_EQ(sample.rotation.z, 1.0f);
     EXPECT_EQ(sample.rotation.w, 0.0f);
+    EXPECT_EQ(sample.tint.r, 9);
+    EXPECT_EQ(sample.tint.a, 255);
     EXPECT_EQ(sample.list, (std::vector<int>{7, 8, 9}));
     ASSERT_EQ(sample.inners.size(), 2u);
     EXPECT_EQ(sample.inners[0].count, 1);
@@ -148,6 +152,7 @@ TEST(JsonFields, RefusedValuesWarnAndKeepTheField)
         {R"({"mood": "Sleepy"})", "field 'mood': 'Sleepy' is no member of 'JsonFieldsTest.Mood'"},
         {R"({"mood": 300})", "field 'mood': number out of range"},
         {R"({"position": [1, 2]})", "field 'position': expected an array of 3 numbers"},
+        {R"({"tint": [1, 2, 3, 256]})", "field 'tint': number out of range"},
         {R"({"list": [1, "two"]})", "field 'list[1]': expected an integer"},
         {R"({"inners": [{"count": 1}, {"count": "x"}]})", "field 'inners[1].count': expected an integer"},
         {R"({"inner": {"count": "x"}})", "field 'inner.count': expected an integer"},
@@ -176,6 +181,7 @@ TEST(JsonFields, RefusedValuesWarnAndKeepTheField)
         EXPECT_EQ(sample.single, untouched.single);
         EXPECT_EQ(sample.mood, untouched.mood);
         EXPECT_EQ(sample.position.x, untouched.position.x);
+        EXPECT_EQ(sample.tint.a, untouched.tint.a);
         EXPECT_EQ(sample.list, untouched.list);
         EXPECT_TRUE(sample.inners.empty());
         EXPECT_EQ(sample.inner.count, untouched.inner.count);

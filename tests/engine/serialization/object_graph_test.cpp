@@ -202,22 +202,11 @@ TEST(ObjectGraph, SharedReferencesAndCyclesSurvive)
     owner->kind = Kind::Owner;
     owner->parent = root;
     owner->favourite = cat; // the same cat, reached twice
-    root->children = {cat, owner, cat};
-    root->favourite = root; // a cycle through an owning reference
-    struct BreakCycle {
-        std::shared_ptr<Node>& node;
-        ~BreakCycle() { node->favourite.reset(); }
-    } breakSource{root};
+    root->children = {cat, owner, cat}; // each child refers back to root: a cycle
 
-    auto copy = RoundTrip(root);
+    const auto copy = RoundTrip(root);
     ASSERT_NE(copy, nullptr);
-    struct BreakCopy {
-        std::shared_ptr<Node>& node;
-        ~BreakCopy() { node->favourite.reset(); }
-    } breakCopy{copy};
-
     EXPECT_EQ(copy->name, "root");
-    EXPECT_EQ(copy->favourite, copy);
     ASSERT_EQ(copy->children.size(), 3u);
     EXPECT_EQ(copy->children[0], copy->children[2]);
     EXPECT_EQ(copy->children[1]->favourite, copy->children[0]);
@@ -228,6 +217,26 @@ TEST(ObjectGraph, SharedReferencesAndCyclesSurvive)
     EXPECT_EQ(copiedCat->stats.score, 0.5);
     EXPECT_EQ(copiedCat->parent.lock(), copy);
     EXPECT_EQ(std::dynamic_pointer_cast<Leaf>(copy->children[1])->kind, Kind::Owner);
+}
+
+// A cycle of owning references would never be freed, so it is refused both ways; the
+// refused data leaves nothing behind.
+TEST(ObjectGraph, OwningCyclesAreRefused)
+{
+    auto a = std::make_shared<Node>();
+    auto b = std::make_shared<Node>();
+    a->children = {b};
+    b->favourite = a;
+    EXPECT_THROW(ObjectGraph::Write(a), SerializationError);
+    b->favourite.reset();
+
+    const json cycle = {{"types", {"GraphTest.Node"}},
+                        {"objects", {{0, {{"favourite", 1}}}, {0, {{"children", {0}}}}}},
+                        {"rootType", "object"},
+                        {"root", 0}};
+    EXPECT_THROW(ObjectGraph::Read<std::shared_ptr<Node>>(Cbor(cycle)), SerializationError);
+    const json self = {{"types", {"GraphTest.Node"}}, {"objects", {{0, {{"favourite", 0}}}}}, {"rootType", "object"}, {"root", 0}};
+    EXPECT_THROW(ObjectGraph::Read<std::shared_ptr<Node>>(Cbor(self)), SerializationError);
 }
 
 TEST(ObjectGraph, EveryValueTypeRoundTrips)

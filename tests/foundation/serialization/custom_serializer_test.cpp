@@ -103,9 +103,10 @@ TEST(CustomSerializer, DamagedInputGivesTheLoggedDefault)
         Engine::Base64Encode(std::vector<std::uint8_t>{0xA1, 0x61, 'x', 0x9B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0}),
         typeNamed("Mewsly.NoSuchRecord"),
         *CustomSerializer::SerializeToString(42), // another root type
+        std::string(6u << 20, 'A'),                // longer than any saved record may be
     };
     for (const std::string& text : cases) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 64));
         LogCapture log;
         const SerializedTime read = CustomSerializer::DeserializeFromString<SerializedTime>(text);
         EXPECT_TRUE(read.Equals(SerializedTime()));
