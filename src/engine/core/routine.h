@@ -11,6 +11,14 @@
 namespace Engine {
 
 // Wait values a routine yields (`co_yield WaitForSeconds{2}`); `co_yield nullptr` waits one frame.
+//
+// g++ 12 destroys temporaries made inside a co_yield operand twice. Waits that own
+// something (WaitUntil and WaitWhile with a lambda that captures by value) must be built
+// in a local first and moved in:
+//     Engine::YieldInstruction wait = Engine::WaitUntil{[job] { return job->done; }};
+//     co_yield std::move(wait);
+// Trivial waits (WaitForSeconds{2}, nullptr), lambdas that capture only references or
+// pointers, nested bodies (`co_yield Inner()`) and routine handles are safe as they are.
 struct WaitForNextFrame {};
 struct WaitForSeconds { float seconds = 0; };          // scaled game time
 struct WaitForSecondsRealtime { float seconds = 0; };  // unscaled real time
