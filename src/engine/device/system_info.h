@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// What the device offers, as the game may ask for it. Screen size and density are kept
+// by Engine::Screen; SetProfile passes them on there.
+struct DeviceProfile {
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    float dpi = 96.0f;
+    int graphicsShaderLevel = 50;
+    int graphicsMemorySize = 1024;   // megabytes
+    int graphicsPixelFillrate = -1;  // megapixels per second; -1 when unknown
+    int systemMemorySize = 0;        // megabytes
+    int processorCount = 1;
+    std::string systemLanguage = "English"; // the engine's language name ("German", "Unknown", ...)
+};
+
+// The device profile of the current runtime: the desktop's by default, set by tests or a
+// phone or tablet preset.
+class SystemInfo {
+public:
+    // The machine's own values where Linux tells them (processors, memory, the language
+    // of LANG, the current screen); the graphics values of a typical desktop otherwise.
+    static DeviceProfile Desktop();
+
+    static DeviceProfile Profile();
+    static void SetProfile(const DeviceProfile& profile);
+
+    static int graphicsShaderLevel();
+    static int graphicsMemorySize();
+    static int graphicsPixelFillrate();
+    static int systemMemorySize();
+    static int processorCount();
+    static std::string systemLanguage();
+
+    // The engine's name of the language of a locale name such as "de_DE.UTF-8" or "pt-BR";
+    // "Unknown" when it has none.
+    static std::string LanguageOfLocale(std::string_view locale);
+};
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/math/bounds_transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+int Collider::layer() const { return sceneObject()->layer(); }
+
+Bounds BoxCollider::bounds() const { return TransformBounds(Bounds(center, size), transform()->localToWorldMatrix()); }
+
+Bounds SphereCollider::bounds() const
+{
+    const Vector3 scale = transform()->lossyScale();
+    const float r = radius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    return Bounds(transform()->TransformPoint(center), Vector3(r, r, r) * 2.0f);
+}
+
+int Collider2D::layer() const { return sceneObject()->layer(); }
+
+Bounds BoxCollider2D::bounds() const
+{
+    return TransformBounds(Bounds({offset.x, offset.y, 0.0f}, {size.x, size.y, 0.0f}),
+                           transform()->localToWorldMatrix());
+}
+
+Bounds CircleCollider2D::bounds() const
+{
+    const Vector3 scale = transform()->lossyScale();
+    const float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    return Bounds(transform()->TransformPoint({offset.x, offset.y, 0.0f}), Vector3(r, r, 0.0f) * 2.0f);
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/reflection/registration.h"
+
+RTTR_REGISTRATION
+{
+    using namespace Engine;
+    using Engine::Reflection::Class;
+    Class<Collider>("Engine.Collider").Field("isTrigger", &Collider::isTrigger);
+    Class<BoxCollider>("Engine.BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    Class<SphereCollider>("Engine.SphereCollider")
+        .Field("center", &SphereCollider::center)
+        .Field("radius", &SphereCollider::radius);
+    Class<Collider2D>("Engine.Collider2D").Field("isTrigger", &Collider2D::isTrigger);
+    Class<BoxCollider2D>("Engine.BoxCollider2D")
+        .Field("offset", &BoxCollider2D::offset)
+        .Field("size", &BoxCollider2D::size);
+    Class<CircleCollider2D>("Engine.CircleCollider2D")
+        .Field("offset", &CircleCollider2D::offset)
+        .Field("radius", &CircleCollider2D::radius);
+    Class<Rigidbody>("Engine.Rigidbody")
+        .Field("velocity", &Rigidbody::velocity)
+        .Field("angularVelocity", &Rigidbody::angularVelocity)
+        .Field("isKinematic", &Rigidbody::isKinematic);
+}

@@ -1,0 +1,81 @@
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/math/math_expect.h"
+#include "engine/math/quaternion.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/screen.h"
+#include "support/engine_fixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+class CameraTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override { Screen::SetResolution(200, 100); }
+
+    // A camera somewhere, turned somewhere, so the projection must use its whole pose.
+    Camera* MakeCamera(const std::string& name)
+    {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetPosition({1, 2, 3});
+        o->transform()->SetRotation(Quaternion::Euler(20, 70, 10));
+        return o->AddComponent<Camera>();
+    }
+};
+
+TEST_F(CameraTest, ProjectsOntoTheViewportAndTheScreen)
+{
+    Camera* camera = MakeCamera("Camera");
+    const Transform* t = camera->transform();
+    camera->fieldOfView = 90; // at distance d the view spans ±d vertically and ±2d across (aspect 2)
+    const Vector3 ahead = t->position() + t->forward() * 10.0f;
+
+    EXPECT_TRUE(MathTest::Near(camera->WorldToViewportPoint(ahead), {0.5f, 0.5f, 10}));
+    EXPECT_TRUE(MathTest::Near(camera->WorldToViewportPoint(ahead + t->right() * 20.0f + t->up() * 10.0f), {1, 1, 10}));
+    EXPECT_TRUE(MathTest::Near(camera->WorldToScreenPoint(ahead - t->right() * 10.0f), {50, 50, 10}, 1e-3f));
+
+    camera->orthographic = true;
+    camera->orthographicSize = 5; // ±5 vertically, ±10 across, whatever the distance
+    const Vector3 near = t->position() + t->forward() * 3.0f;
+    EXPECT_TRUE(MathTest::Near(camera->WorldToViewportPoint(near + t->right() * 10.0f - t->up() * 5.0f), {1, 0, 3}));
+}
+
+TEST_F(CameraTest, TheEnabledListFollowsEnablingAndTheMainCameraIsTheFirstTaggedOne)
+{
+    Camera* a = MakeCamera("A");
+    Camera* b = MakeCamera("B");
+    Camera* c = MakeCamera("C");
+    EXPECT_EQ(Camera::main(), nullptr);
+    c->sceneObject()->SetTag("MainCamera");
+    b->sceneObject()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), b);
+
+    b->SetEnabled(false);
+    a->sceneObject()->SetActive(false);
+    EXPECT_THAT(Camera::allCameras(), ElementsAre(c));
+    EXPECT_EQ(Camera::main(), c);
+
+    b->SetEnabled(true);
+    a->sceneObject()->SetActive(true);
+    EXPECT_THAT(Camera::allCameras(), ElementsAre(c, b, a));
+    Object::DestroyImmediate(c->sceneObject());
+    EXPECT_THAT(Camera::allCameras(), ElementsAre(b, a));
+}
+
+TEST_F(CameraTest, TheScreenRefusesSizesAndDensitiesItCannotHave)
+{
+    Screen::SetDpi(320);
+    Screen::SetResolution(0, 50);
+    Screen::SetDpi(0);
+    Screen::SetDpi(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Screen::width(), 200);
+    EXPECT_EQ(Screen::height(), 100);
+    EXPECT_EQ(Screen::dpi(), 320);
+    EXPECT_EQ(log_.Count(LogType::Warning), 3);
+}
+
+} // namespace
