@@ -14,6 +14,14 @@ corpus=$(mktemp -d)
   > "$fuzz/fuzz.log" 2>&1 || { tail -40 "$fuzz/fuzz.log"; exit 1; }
 rm -rf "$corpus"
 
+# A short ThreadSanitizer pass over the threading and routine-job tests.
+tsan=${MEWSLY_TSAN_BUILD_DIR:-$root/build-tsan}
+cmake -S "$root" -B "$tsan" -G Ninja -DMEWSLY_TSAN=ON -DMEWSLY_BENCHMARKS=OFF >/dev/null
+cmake --build "$tsan" --target foundation_tests --parallel "$(nproc)" >/dev/null
+TSAN_OPTIONS="halt_on_error=1" "$tsan/bin/foundation_tests" --gtest_brief=1 \
+  --gtest_filter='*Stress*:Threading*:Coroutine*:*/Coroutine*:TimeTracker*:*/TimeTracker*' > "$tsan/tsan.log" 2>&1 \
+  || { tail -60 "$tsan/tsan.log"; exit 1; }
+
 cd "$build"
 # Broken authored content fails the run.
 "$build/bin/mewsly" --verify-assets

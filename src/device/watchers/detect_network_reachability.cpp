@@ -3,6 +3,7 @@
 #include "device/settings/runtime_player_settings.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/device/network.h"
 #include "engine/reflection/registration.h"
 #include "foundation/events/event_system.h"
 #include "foundation/jobs/coroutine.h"

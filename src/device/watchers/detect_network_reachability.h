@@ -2,7 +2,6 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
-#include "engine/device/network.h"
 #include "foundation/events/framework_events.h"
 #include "foundation/singletons/component_singleton.h"
 

@@ -34,6 +34,10 @@ struct PngFile {
     {
         std::ifstream in(path, std::ios::binary);
         const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (file.size() < 8) {
+            ADD_FAILURE() << path << " is no PNG file";
+            return;
+        }
         EXPECT_THAT(Bytes(file.begin(), file.begin() + 8), ::testing::ElementsAre(0x89, 'P', 'N', 'G', 13, 10, 26, 10));
         Bytes zlib;
         for (std::size_t at = 8; at + 12 <= file.size();) {
@@ -52,6 +56,10 @@ struct PngFile {
                 EXPECT_EQ(BigEndian(file, at + 8), 0xAE426082u); // the fixed CRC of an empty IEND
             }
             at += 12 + length;
+        }
+        if (zlib.empty()) {
+            ADD_FAILURE() << path << " has no image data";
+            return;
         }
         EXPECT_EQ(zlib[0], 0x78);
         std::uint32_t a = 1, b = 0;
@@ -75,7 +83,10 @@ struct PngFile {
 
 class PngTest : public TestSupport::EngineTest {
 protected:
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "png_test";
+    // One folder per test: ctest runs tests side by side.
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) /
+        ("png_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };

@@ -84,7 +84,10 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "user_folder_test";
+    // One folder per test: ctest runs tests side by side.
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) /
+        ("user_folder_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
