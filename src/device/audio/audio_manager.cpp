@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "device/audio/volume_tween.h"
 #include "engine/tween/float_tween.h"
 #include "foundation/jobs/coroutine.h"
 #include "foundation/pools/scene_object_pool.h"
@@ -22,17 +23,6 @@ struct AudioObjectNames {
 // The end of every playback the manager starts: the player goes back to the pool.
 void ReturnPlayerToPool(AudioObjectComponent* player) { SceneObjectPool::ReturnToPool(player->sceneObject()); }
 
-std::shared_ptr<Engine::FloatTween> TweenVolume(Engine::AudioSource* source, float to, float duration)
-{
-    const Engine::Handle<Engine::AudioSource> target(source);
-    return Engine::FloatTween::To(
-        source, [target] { return target ? target->volume : 0.0f; },
-        [target](float value) {
-            if (target)
-                target->volume = value;
-        },
-        to, duration);
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/mathf.h"
+#include "device/audio/volume_tween.h"
 #include "engine/tween/float_tween.h"
 
 #include <algorithm>
@@ -19,18 +20,6 @@ float ClipLength(const AudioObjectClip& entry)
     return clip ? clip->length : 0.0f;
 }
 
-// Tweens the source's volume, as the fades do.
-std::shared_ptr<Engine::FloatTween> TweenVolume(Engine::AudioSource* source, float to, float duration)
-{
-    const Engine::Handle<Engine::AudioSource> target(source);
-    return Engine::FloatTween::To(
-        source, [target] { return target ? target->volume : 0.0f; },
-        [target](float value) {
-            if (target)
-                target->volume = value;
-        },
-        to, duration);
-}
 
 } // namespace
 

@@ -46,6 +46,23 @@ public:
     static bool ConsoleEcho();
 };
 
+// Runs `action`; an exception it throws is logged (with the context object) and
+// swallowed, so one faulty hook, timer action or worker cannot take others down.
+// False when it threw.
+template <class F>
+bool RunLogged(F&& action, const Object* context = nullptr, std::string_view unknownError = "unknown exception")
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error, context);
+    } catch (...) {
+        Log::Exception(unknownError, context);
+    }
+    return false;
+}
+
 // Collects every message written while it lives; for tests.
 class LogCapture {
 public:

@@ -31,13 +31,7 @@ constexpr int kRepeatBound = 16;
 template <class F>
 void Guarded(Component* c, F&& f)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, c);
-    } catch (...) {
-        Log::Exception("unknown exception", c);
-    }
+    RunLogged(std::forward<F>(f), c);
 }
 
 void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out)

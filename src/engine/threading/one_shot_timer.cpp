@@ -83,16 +83,9 @@ void OneShotTimer::FireDue(std::unique_lock<std::mutex>& lock)
     }
     // Run unlocked: an action may arm the timer again.
     lock.unlock();
-    for (auto& action : due) {
-        try {
-            if (action)
-                action();
-        } catch (const std::exception& e) {
-            Log::Exception(e);
-        } catch (...) {
-            Log::Exception("OneShotTimer: unknown exception in a timer action");
-        }
-    }
+    for (auto& action : due)
+        if (action)
+            RunLogged(action, nullptr, "OneShotTimer: unknown exception in a timer action");
     due.clear();
     lock.lock();
 }

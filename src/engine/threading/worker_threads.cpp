@@ -21,14 +21,8 @@ void WorkerThreads::Run(std::function<void()> action)
     JoinFinished();
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::thread thread([action = std::move(action), finished]() mutable {
-        try {
-            if (action)
-                action();
-        } catch (const std::exception& e) {
-            Log::Exception(e);
-        } catch (...) {
-            Log::Exception("WorkerThreads: unknown exception in a worker");
-        }
+        if (action)
+            RunLogged(action, nullptr, "WorkerThreads: unknown exception in a worker");
         action = nullptr; // captures go on the worker, before it reports
         finished->store(true, std::memory_order_release);
     });
