@@ -1,9 +1,11 @@
 #include "foundation/math/sutherland_hodgman.h"
 
 #include "engine/core/log.h"
+#include "engine/rendering/mesh.h"
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Qor::Math {
 namespace {
@@ -118,6 +120,25 @@ void SutherlandHodgman::ClipTriangles(const Engine::Rect& rect, std::span<const 
     Engine::Log::Info(std::to_string(outVertices.size()));
     if (!outIndices.empty())
         Engine::Log::Info(std::to_string(outIndices.back()));
+}
+
+Engine::Mesh* SutherlandHodgman::ClipMesh(const Engine::Rect& rect, const Engine::Mesh* mesh)
+{
+    if (!Engine::IsAlive(mesh)) {
+        Engine::Log::Error("SutherlandHodgman.ClipMesh: no mesh to clip");
+        return nullptr;
+    }
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    ClipTriangles(rect, mesh->vertices(), mesh->triangles(), mesh->uv(), mesh->colors(), vertices, indices, uvs, colors);
+    auto* clipped = Engine::DataAsset::Create<Engine::Mesh>();
+    clipped->SetVertices(std::move(vertices));
+    clipped->SetTriangles(std::move(indices));
+    clipped->SetUv(std::move(uvs));
+    clipped->SetColors(std::move(colors));
+    return clipped;
 }
 
 } // namespace Qor::Math

@@ -8,6 +8,10 @@
 #include <span>
 #include <vector>
 
+namespace Engine {
+class Mesh;
+}
+
 namespace Qor::Math {
 
 // Polygon clipping to a rectangle, one side after the other; y grows upward.
@@ -33,6 +37,9 @@ public:
                               std::span<const Engine::Color> colors, std::vector<Engine::Vector3>& outVertices,
                               std::vector<int>& outIndices, std::vector<Engine::Vector2>& outUvs,
                               std::vector<Engine::Color>& outColors);
+    // A new mesh holding the clipped vertices, triangles, uvs and colours of the mesh;
+    // empty when the mesh data does not fit together. Null, with an error, for no mesh.
+    static Engine::Mesh* ClipMesh(const Engine::Rect& rect, const Engine::Mesh* mesh);
 };
 
 } // namespace Qor::Math
