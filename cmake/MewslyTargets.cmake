@@ -49,7 +49,8 @@ function(mewsly_tests)
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} mewsly_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${ARG_NAME} PRIVATE
-    MEWSLY_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+    MEWSLY_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    MEWSLY_DEFAULT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
   mewsly_warnings(${ARG_NAME})
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "MEWSLY_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
