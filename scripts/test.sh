@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MEWSLY_BUILD_DIR:-$root/build}
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 # A short fuzz run of the serializer's reader (libFuzzer needs clang).
