@@ -163,6 +163,20 @@ Object* Runtime::FindObject(int instanceId) const
     return it == objects_.end() ? nullptr : it->second;
 }
 
+void Runtime::ForEachObject(const std::function<void(Object*)>& visit) const
+{
+    for (Scene* scene : AllScenes())
+        for (SceneObject* root : scene->GetRootObjects())
+            root->VisitDepthFirst(true, [&](const SceneObject& o) {
+                visit(const_cast<SceneObject*>(&o));
+                for (Component* c : o.components())
+                    visit(c);
+                return true;
+            });
+    for (auto& [id, asset] : assets_)
+        visit(asset.get());
+}
+
 bool Runtime::PassesActiveFilter(Object* o, bool includeInactive)
 {
     if (includeInactive)

@@ -110,7 +110,7 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
 
-    // Lookups over every live object.
+    // Lookups over the loaded scenes and the data assets, in a stable order.
     Object* FindObject(int instanceId) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
@@ -198,12 +198,10 @@ private:
         std::shared_ptr<AsyncOperation> operation;
     };
 
-    template <class F>
-    void ForEachObject(F&& f) const
-    {
-        for (auto& [id, o] : objects_)
-            f(o);
-    }
+    // In a stable order: each loaded scene's hierarchy depth first (inactive objects
+    // included, each object before its components), the persistent scene, then data assets
+    // in creation order.
+    void ForEachObject(const std::function<void(Object*)>& visit) const;
     static bool PassesActiveFilter(Object* o, bool includeInactive);
 
     void AdvanceClock(float unscaledDelta);
@@ -240,7 +238,8 @@ private:
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::map<FramePhase, std::vector<std::pair<std::uint64_t, std::function<void()>>>> phaseHooks_;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> quitHooks_;
-    std::unordered_map<int, std::unique_ptr<Object>> assets_;
+    // Keyed by instance id; ids count down, so this is creation order.
+    std::map<int, std::unique_ptr<Object>, std::greater<int>> assets_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -221,3 +221,21 @@ TEST_F(LifecycleTest, InstantiateCopiesTheHierarchyAndRemapsInnerReferences)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, FindObjectsOfTypeWalksTheScenesInHierarchyOrder)
+{
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B", nullptr, false);
+    SceneObject* child = SceneObject::Create("A1");
+    child->SetParent(a);
+    auto* ra = a->AddComponent<Counter>();
+    auto* rb = b->AddComponent<Counter>();
+    auto* rc = child->AddComponent<Counter>();
+    EXPECT_EQ(runtime().FindObjectsOfType<Counter>(true), (std::vector<Counter*>{ra, rc, rb}));
+    EXPECT_EQ(runtime().FindObjectsOfType<Counter>(), (std::vector<Counter*>{ra, rc}));
+    EXPECT_EQ(runtime().FindObjectOfType<Counter>(), ra);
+}
+
+} // namespace
