@@ -1,0 +1,22 @@
+#include "game/player/cat_property_type.h"
+#include "game/player/hotel_stars.h"
+
+#include "engine/reflection/registration.h"
+
+RTTR_REGISTRATION
+{
+    using namespace Engine::Reflection;
+    using namespace Mewsly;
+    Enum<CatPropertyType>("Mewsly.CatPropertyType", {{"Unknown", CatPropertyType::Unknown},
+                                                     {"WellBeing", CatPropertyType::WellBeing},
+                                                     {"Hygiene", CatPropertyType::Hygiene},
+                                                     {"Fun", CatPropertyType::Fun},
+                                                     {"Health", CatPropertyType::Health},
+                                                     {"Energy", CatPropertyType::Energy}});
+    Enum<HotelStars>("Mewsly.HotelStars", {{"ZeroStars", HotelStars::ZeroStars},
+                                           {"OneStar", HotelStars::OneStar},
+                                           {"TwoStars", HotelStars::TwoStars},
+                                           {"ThreeStars", HotelStars::ThreeStars},
+                                           {"FourStars", HotelStars::FourStars},
+                                           {"FiveStars", HotelStars::FiveStars}});
+}
