@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/singletons/component_singleton.h"
+#include "online/bought_item.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Mewsly {
+
+// Builds the game's analytics events and sends them to the engine's analytics service.
+// The event operations are static: they work whether an instance exists or not.
+class MewslyAnalyticsTracking : public Qor::ComponentSingleton<MewslyAnalyticsTracking> {
+    RTTR_ENABLE(Qor::CachedComponent)
+public:
+    using Parameters = std::unordered_map<std::string, std::string>;
+
+    // The event of a purchase in the shops; nothing for a missing item or one of another kind.
+    static void LogItemBought(const BoughtItem* item);
+
+    static void LogEvent(std::string_view eventName, const Parameters& parameters);
+
+    // An item's name in German, whatever the player's language.
+    static std::string GermanName(std::string_view nameLocaId);
+};
+
+} // namespace Mewsly
