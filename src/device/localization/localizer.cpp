@@ -239,7 +239,9 @@ std::optional<std::string> Localizer::GetRandomLocaID(std::string_view filter)
 
 std::string Localizer::CurrentLanguage()
 {
-    if (Localizer* localizer = Load(); localizer && !State().isInitialized)
+    // The first load initializes with the broadcast, as every lookup does; an asset
+    // already loaded but not yet initialized is initialized without it.
+    if (Localizer* localizer = Instance(); localizer && !State().isInitialized)
         localizer->Initialize(false);
     return State().currentLanguage;
 }
@@ -269,6 +271,8 @@ bool Localizer::IsInitialized() { return State().isInitialized && State().instan
 bool Localizer::SuppressWarnings() { return State().suppressWarnings; }
 void Localizer::SetSuppressWarnings(bool suppress) { State().suppressWarnings = suppress; }
 
+// A broadcast reaches active objects only: a hidden menu re-reads its texts when it is
+// shown again, not here.
 void Localizer::PerformLocalization()
 {
     const auto& find = State().menuManagerObject;
