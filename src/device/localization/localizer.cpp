@@ -44,7 +44,9 @@ bool IsIgnored(const LocalizationOptions& options, std::string_view language)
            options.ignoredLanguages.end();
 }
 
-AbstractLocalizationDatabase* LoadTable(const std::string& path)
+} // namespace
+
+AbstractLocalizationDatabase* Localizer::LoadTable(const std::string& path)
 {
     const auto json = Engine::Content::ReadJson(path);
     if (!json)
@@ -62,14 +64,16 @@ AbstractLocalizationDatabase* LoadTable(const std::string& path)
         return nullptr;
     table->SetName(std::filesystem::path(path).stem().string());
     if (const auto fields = json->find("fields"); fields != json->end()) {
+        if (!fields->is_object()) {
+            Engine::Log::Error("Localizer: the fields of '" + path + "' are not an object; the table has no texts");
+            return table;
+        }
         Engine::Reflection::JsonReadContext context;
         context.where = "Localization table '" + path + "'";
         Engine::Reflection::ReadFields(*table, *fields, context);
     }
     return table;
 }
-
-} // namespace
 
 // ----- the instance ------------------------------------------------------------
 

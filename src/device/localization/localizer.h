@@ -82,6 +82,9 @@ public:
     void ParseLocalizationAssetAsync(const std::function<void(bool)>& completeCallback);
     // The table, loaded from localizationAsset on first use.
     AbstractLocalizationDatabase* Table();
+    // A new table asset read from a content path ({"type": ..., "fields": {...}}); null
+    // with an error when the file names no table type. Problems with its fields are logged.
+    static AbstractLocalizationDatabase* LoadTable(const std::string& path);
 
 private:
     static Localizer* Load();
