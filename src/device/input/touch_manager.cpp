@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/camera_rays.h"
+#include "foundation/extensions/raycast_extension.h"
 #include "foundation/jobs/coroutine.h"
 
 namespace Qor::Input {
@@ -102,11 +103,12 @@ SceneObject* TouchManager::GetSceneObject(const Engine::Vector2& screenPosition)
         Engine::Log::Error("Camera has been destroyed or is not set, touch input will not be recognized");
         return nullptr;
     }
-    const auto hits = Engine::Physics::RaycastAll(Engine::ScreenPointToRay(*camera, Engine::Vector3(screenPosition)),
-                                                  Engine::Physics::Infinity, LayerMask);
+    auto hits = Engine::Physics::RaycastAll(Engine::ScreenPointToRay(*camera, Engine::Vector3(screenPosition)),
+                                            Engine::Physics::Infinity, LayerMask);
     if (hits.empty())
         return nullptr;
-    return hits.front().transform()->sceneObject(); // hits come nearest first
+    // The body's object answers for its colliders.
+    return Extensions::RaycastExtension::ClosestHit(hits).transform()->sceneObject();
 }
 
 bool TouchManager::Pause()

@@ -44,7 +44,9 @@ bool IsIgnored(const LocalizationOptions& options, std::string_view language)
            options.ignoredLanguages.end();
 }
 
-AbstractLocalizationDatabase* LoadTable(const std::string& path)
+} // namespace
+
+AbstractLocalizationDatabase* Localizer::LoadTable(const std::string& path)
 {
     const auto json = Engine::Content::ReadJson(path);
     if (!json)
@@ -62,14 +64,16 @@ AbstractLocalizationDatabase* LoadTable(const std::string& path)
         return nullptr;
     table->SetName(std::filesystem::path(path).stem().string());
     if (const auto fields = json->find("fields"); fields != json->end()) {
+        if (!fields->is_object()) {
+            Engine::Log::Error("Localizer: the fields of '" + path + "' are not an object; the table has no texts");
+            return table;
+        }
         Engine::Reflection::JsonReadContext context;
         context.where = "Localization table '" + path + "'";
         Engine::Reflection::ReadFields(*table, *fields, context);
     }
     return table;
 }
-
-} // namespace
 
 // ----- the instance ------------------------------------------------------------
 
@@ -239,7 +243,9 @@ std::optional<std::string> Localizer::GetRandomLocaID(std::string_view filter)
 
 std::string Localizer::CurrentLanguage()
 {
-    if (Localizer* localizer = Load(); localizer && !State().isInitialized)
+    // The first load initializes with the broadcast, as every lookup does; an asset
+    // already loaded but not yet initialized is initialized without it.
+    if (Localizer* localizer = Instance(); localizer && !State().isInitialized)
         localizer->Initialize(false);
     return State().currentLanguage;
 }
@@ -269,6 +275,8 @@ bool Localizer::IsInitialized() { return State().isInitialized && State().instan
 bool Localizer::SuppressWarnings() { return State().suppressWarnings; }
 void Localizer::SetSuppressWarnings(bool suppress) { State().suppressWarnings = suppress; }
 
+// A broadcast reaches active objects only: a hidden menu re-reads its texts when it is
+// shown again, not here.
 void Localizer::PerformLocalization()
 {
     const auto& find = State().menuManagerObject;

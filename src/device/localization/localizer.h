@@ -22,7 +22,8 @@ namespace Qor::Localization {
 // table, an AbstractLocalizationDatabase asset in the content folder:
 //   {"type": "Qor.Localization.Localizer", "fields": {"localizationAsset": "localization/Localization.json"}}
 // The current language is chosen from the device's system language when first used.
-// Changing it sends "OnLocalize" to every menu. Main thread only.
+// The first load and every change send "OnLocalize" to the active objects under the menu
+// manager (hidden menus are not reached). Main thread only.
 class Localizer : public Engine::DataAsset, public ISingleton {
     RTTR_ENABLE(Engine::DataAsset)
 public:
@@ -53,7 +54,7 @@ public:
     // matched anywhere) finds; none when no id matches.
     static std::optional<std::string> GetRandomLocaID(std::string_view filter);
 
-    // Initializes the localizer (without the broadcast) when needed.
+    // Loads the localizer as every lookup does (the first load broadcasts).
     static std::string CurrentLanguage();
     // Stored unchecked and not kept across runs; broadcasts, then raises OnLanguageChangedEvent.
     static void SetCurrentLanguage(std::string language);
@@ -64,8 +65,8 @@ public:
     static bool SuppressWarnings();
     static void SetSuppressWarnings(bool suppress);
 
-    // Sends "OnLocalize" to the menu manager's object and all below it, while the game
-    // runs and a menu manager exists.
+    // Sends "OnLocalize" to the menu manager's object and the active objects below it,
+    // while the game runs and a menu manager exists.
     static void PerformLocalization();
     // How the localizer finds the menu manager's scene object (null while there is none).
     // The menu manager installs this when it wakes and clears it when it goes.
@@ -81,6 +82,9 @@ public:
     void ParseLocalizationAssetAsync(const std::function<void(bool)>& completeCallback);
     // The table, loaded from localizationAsset on first use.
     AbstractLocalizationDatabase* Table();
+    // A new table asset read from a content path ({"type": ..., "fields": {...}}); null
+    // with an error when the file names no table type. Problems with its fields are logged.
+    static AbstractLocalizationDatabase* LoadTable(const std::string& path);
 
 private:
     static Localizer* Load();

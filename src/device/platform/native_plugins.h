@@ -63,6 +63,27 @@ public:
     virtual void CancelAllNotifications() {}
 };
 
+// The native-extras services of the other mobile platform. Each operation does nothing
+// unless a plugin implements it.
+class iOSNativeExtrasPlugin : public NativePlugin {
+public:
+    virtual void ShowReviewPrompt(int launchesUntilPrompt, int hoursBetweenPrompts, const std::string& title,
+                                  const std::string& message, const std::string& appStoreId) {}
+    virtual void ShowReviewPromptNow(const std::string& title, const std::string& message,
+                                     const std::string& appStoreId) {}
+    // One or two labels, the positive one first.
+    virtual void ShowAlert(const std::string& title, const std::string& message,
+                           const std::vector<std::string>& buttons) {}
+    virtual void ShowActivityIndicator(const std::string& label) {}
+    virtual void HideActivityIndicator() {}
+    virtual void ShowMailComposer(const std::string& toAddress, const std::string& subject, const std::string& text,
+                                  bool isHTML) {}
+    // An empty attachment type or name leaves the choice to the platform.
+    virtual void ShowMailComposer(const std::string& attachmentFilePath, const std::string& attachmentType,
+                                  const std::string& attachmentName, const std::string& toAddress,
+                                  const std::string& subject, const std::string& text, bool isHTML) {}
+};
+
 // A native dialogs component: message boxes and progress dialogs drawn by the platform.
 class NativeDialogsPlugin : public NativePlugin {
 public:

@@ -1,16 +1,45 @@
 #include "engine/prefs/preference_store.h"
 
 #include "engine/core/log.h"
+#include "engine/crypto/md5.h"
 
 #include <sqlite3.h>
 
 #include <limits>
+#include <optional>
+#include <utility>
 #include <system_error>
 
 namespace Engine {
 namespace {
 
-constexpr const char* Schema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+// A file written before the checksums existed gains the column with its first flush
+// (AddChecksums); its old rows keep a null checksum until they are written again.
+constexpr const char* Schema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL, checksum INTEGER)";
+constexpr const char* AddChecksums = "ALTER TABLE prefs ADD COLUMN checksum INTEGER";
+
+// The row's checksum: the first 8 bytes of the MD5 of its type, key and value. Keys may
+// hold any byte, so the key's length goes in first.
+std::int64_t Checksum(std::string_view key, const std::variant<std::int32_t, float, std::string>& value)
+{
+    std::string bytes;
+    bytes += static_cast<char>('i' + value.index());
+    const std::uint64_t keySize = key.size();
+    bytes.append(reinterpret_cast<const char*>(&keySize), sizeof keySize);
+    bytes.append(key);
+    if (const auto* i = std::get_if<std::int32_t>(&value))
+        bytes.append(reinterpret_cast<const char*>(i), sizeof *i);
+    else if (const auto* f = std::get_if<float>(&value))
+        bytes.append(reinterpret_cast<const char*>(f), sizeof *f);
+    else
+        bytes.append(std::get<std::string>(value));
+    const Crypto::Md5Digest digest = Crypto::Md5(bytes);
+    std::uint64_t sum = 0;
+    for (int i = 0; i < 8; ++i)
+        sum = (sum << 8) | digest[static_cast<std::size_t>(i)];
+    return static_cast<std::int64_t>(sum);
+}
 
 // A prepared statement; parameters are bound, never spliced into the text.
 class Statement {
@@ -61,9 +90,22 @@ bool IsDamaged(int status)
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+bool IsLocked(int status)
+{
+    const int primary = status & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix)
+{
+    path += suffix;
+    return path;
+}
+
 } // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file))
+PreferenceStore::PreferenceStore(std::filesystem::path file, int busyTimeoutMs)
+    : file_(std::move(file)), busyTimeoutMs_(busyTimeoutMs)
 {
     if (!inMemory())
         Load();
@@ -128,7 +170,9 @@ void PreferenceStore::DeleteAll()
 
 bool PreferenceStore::Flush()
 {
-    if (changed_.empty() && !cleared_)
+    if (locked_)
+        return false;
+    if (changed_.empty() && !cleared_ && !rebuildPending_)
         return true;
     if (inMemory()) {
         changed_.clear();
@@ -136,7 +180,9 @@ bool PreferenceStore::Flush()
         return true;
     }
     std::string reason;
-    if (Open(true, reason) != SQLITE_OK || !WriteChanges(reason)) {
+    const bool written = rebuildPending_ ? Rebuild(reason)
+                                         : Open(file_, true, reason) == SQLITE_OK && WriteChanges(reason);
+    if (!written) {
         Log::Error("PlayerPrefs: cannot write '" + file_.string() + "': " + reason +
                    "; the changes are kept for the next save");
         return false;
@@ -152,8 +198,10 @@ bool PreferenceStore::WriteChanges(std::string& reason)
         reason = sqlite3_errmsg(db_);
         return false;
     }
-    bool ok = !cleared_ || Execute(db_, "DELETE FROM prefs");
-    Statement upsert(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+    bool ok = hasChecksums_ || Execute(db_, AddChecksums);
+    hasChecksums_ = hasChecksums_ || ok;
+    ok = ok && (!cleared_ || Execute(db_, "DELETE FROM prefs"));
+    Statement upsert(db_, "INSERT OR REPLACE INTO prefs (key, value, checksum) VALUES (?1, ?2, ?3)");
     Statement erase(db_, "DELETE FROM prefs WHERE key = ?1");
     ok = ok && upsert.ok() && erase.ok();
     for (auto it = changed_.begin(); ok && it != changed_.end(); ++it) {
@@ -171,12 +219,15 @@ bool PreferenceStore::WriteChanges(std::string& reason)
             sqlite3_bind_double(s, 2, *f);
         else
             upsert.BindText(2, std::get<std::string>(found->second));
+        sqlite3_bind_int64(s, 3, Checksum(found->first, found->second));
         ok = upsert.Run();
     }
     if (ok && Execute(db_, "COMMIT"))
         return true;
     reason = sqlite3_errmsg(db_);
     Execute(db_, "ROLLBACK");
+    // A column added in the failed transaction is gone again.
+    hasChecksums_ = Statement(db_, "SELECT checksum FROM prefs LIMIT 0").ok();
     return false;
 }
 
@@ -186,74 +237,206 @@ void PreferenceStore::Load()
     if (!std::filesystem::exists(file_, error))
         return;
     std::string reason;
-    int status = Open(false, reason);
+    int status = Open(file_, false, reason);
+    std::unordered_set<std::string> damaged; // keys of rows that fail their checksum
+    bool structureDamaged = false;
     if (status == SQLITE_OK) {
-        Statement select(db_, "SELECT key, value FROM prefs");
-        while (select.Step() == SQLITE_ROW)
-            ReadRow(select.get());
-        if (select.status() == SQLITE_DONE)
-            return;
-        status = select.status();
-        reason = sqlite3_errmsg(db_);
+        // The quick check finds damage of the pages and the key index that a plain read
+        // passes; the rows are still read, each checked by its checksum.
+        Statement check(db_, "PRAGMA quick_check");
+        std::string verdict;
+        while (check.Step() == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+            verdict += verdict.empty() ? "" : "; ";
+            verdict += text ? text : "";
+        }
+        if (IsLocked(check.status())) {
+            status = check.status();
+        } else {
+            structureDamaged = check.status() != SQLITE_DONE || verdict != "ok";
+            if (structureDamaged)
+                reason = check.status() != SQLITE_DONE ? sqlite3_errmsg(db_) : verdict;
+            const int read = ReadRows("", damaged);
+            if (IsLocked(read)) {
+                status = read;
+            } else if (read != SQLITE_DONE) {
+                structureDamaged = true;
+                reason = sqlite3_errmsg(db_);
+            }
+        }
     }
-    values_.clear();
-    Close();
-    if (!IsDamaged(status)) {
+    if (IsLocked(status)) {
+        values_.clear();
+        Close();
+        locked_ = true;
+        Log::Error("PlayerPrefs: '" + file_.string() + "' is locked by another process (is a second copy of the "
+                   "game running?); this run starts without the stored preferences and saves none of its changes");
+        return;
+    }
+    if (status != SQLITE_OK && !IsDamaged(status)) {
+        values_.clear();
+        Close();
         Log::Error("PlayerPrefs: cannot read '" + file_.string() + "': " + reason + "; starting with no preferences");
         return;
     }
-    std::filesystem::path aside = file_;
-    aside += ".damaged";
-    std::filesystem::rename(file_, aside, error);
-    Log::Error("PlayerPrefs: '" + file_.string() + "' is damaged (" + reason + "); it was moved to '" +
-               aside.string() + "' and the preferences start empty");
+    if (status == SQLITE_OK && !structureDamaged && damaged.empty())
+        return;
+
+    // Damaged: read what can still be read, keep a copy, and rebuild the file from the
+    // rows that read back right.
+    Salvage(damaged);
+    const int damagedRows = static_cast<int>(damaged.size());
+    const std::filesystem::path aside = KeepAside();
+    const std::string kept = aside.empty() ? "no copy could be kept" : "a copy is kept as '" + aside.string() + "'";
+    const std::string what = status != SQLITE_OK || structureDamaged ? "is damaged (" + reason + ")" : "has damaged rows";
+    Log::Error("PlayerPrefs: '" + file_.string() + "' " + what + "; " + kept + ", " + std::to_string(values_.size()) +
+               " preferences are read, " + std::to_string(damagedRows) + " damaged rows read as absent");
+    rebuildPending_ = true;
+    if (std::string failure; !Rebuild(failure))
+        Log::Error("PlayerPrefs: cannot rebuild '" + file_.string() + "': " + failure + "; the next save tries again");
 }
 
-void PreferenceStore::ReadRow(sqlite3_stmt* row)
+int PreferenceStore::ReadRows(std::string_view order, std::unordered_set<std::string>& damaged)
+{
+    const std::string sql = std::string(hasChecksums_ ? "SELECT key, value, checksum FROM prefs"
+                                                      : "SELECT key, value, NULL FROM prefs") +
+                            std::string(order);
+    Statement select(db_, sql.c_str());
+    while (select.Step() == SQLITE_ROW)
+        ReadRow(select.get(), damaged);
+    return select.status();
+}
+
+void PreferenceStore::ReadRow(sqlite3_stmt* row, std::unordered_set<std::string>& damaged)
 {
     const auto text = [row](int column) {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
         return std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
     };
     std::string key = text(0);
+    if (damaged.contains(key))
+        return;
+    std::optional<Value> value;
     switch (sqlite3_column_type(row, 1)) {
     case SQLITE_INTEGER:
-        if (const sqlite3_int64 value = sqlite3_column_int64(row, 1);
-            value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
-            values_[std::move(key)] = static_cast<std::int32_t>(value);
-            return;
-        }
+        if (const sqlite3_int64 number = sqlite3_column_int64(row, 1);
+            number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
+            value = static_cast<std::int32_t>(number);
         break;
     case SQLITE_FLOAT:
-        values_[std::move(key)] = static_cast<float>(sqlite3_column_double(row, 1));
-        return;
+        value = static_cast<float>(sqlite3_column_double(row, 1));
+        break;
     case SQLITE_TEXT:
-        values_[std::move(key)] = text(1);
-        return;
+        value = text(1);
+        break;
     default:
         break;
     }
-    Log::Warning("PlayerPrefs: skipping the unreadable value of '" + key + "' in '" + file_.string() + "'");
+    // A row without a checksum was written before they existed and reads as before.
+    const bool hasChecksum = sqlite3_column_type(row, 2) != SQLITE_NULL;
+    if (value && (!hasChecksum || sqlite3_column_int64(row, 2) == Checksum(key, *value))) {
+        values_[std::move(key)] = std::move(*value);
+        return;
+    }
+    if (!hasChecksum) {
+        Log::Warning("PlayerPrefs: skipping the unreadable value of '" + key + "' in '" + file_.string() + "'");
+        return;
+    }
+    Log::Error("PlayerPrefs: the stored value of '" + key + "' in '" + file_.string() +
+               "' fails its checksum; it reads as absent");
+    damaged.insert(std::move(key));
 }
 
-int PreferenceStore::Open(bool create, std::string& reason)
+int PreferenceStore::Open(const std::filesystem::path& path, bool create, std::string& reason)
 {
     if (db_)
         return SQLITE_OK;
     std::error_code error;
-    if (create && file_.has_parent_path())
-        std::filesystem::create_directories(file_.parent_path(), error);
+    if (create && path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), error);
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int status = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    int status = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (status == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
-        if (Execute(db_, Schema))
+        sqlite3_busy_timeout(db_, busyTimeoutMs_);
+        if (Execute(db_, Schema)) {
+            hasChecksums_ = Statement(db_, "SELECT checksum FROM prefs LIMIT 0").ok();
             return SQLITE_OK;
+        }
         status = sqlite3_extended_errcode(db_);
     }
     reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
     Close();
     return status;
+}
+
+void PreferenceStore::Salvage(std::unordered_set<std::string>& damaged)
+{
+    Close();
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, busyTimeoutMs_);
+        // Lets this read-only connection read past a page count or schema that no longer
+        // matches the file, as after a truncation.
+        Execute(db_, "PRAGMA writable_schema=ON");
+        hasChecksums_ = Statement(db_, "SELECT checksum FROM prefs LIMIT 0").ok();
+        // A scan stops at the first damaged page; the rows behind it are read from the
+        // other end, up to the damage.
+        ReadRows("", damaged);
+        ReadRows(" ORDER BY rowid DESC", damaged);
+    }
+    Close();
+}
+
+std::filesystem::path PreferenceStore::KeepAside()
+{
+    std::error_code error;
+    std::filesystem::path aside = WithSuffix(file_, ".damaged");
+    for (int n = 1; std::filesystem::exists(aside, error); ++n)
+        aside = WithSuffix(file_, ".damaged." + std::to_string(n));
+    if (!std::filesystem::copy_file(file_, aside, error))
+        return {};
+    // A journal left by a crash belongs to the damaged file, not to the rebuilt one.
+    const std::filesystem::path journal = WithSuffix(file_, "-journal");
+    if (std::filesystem::exists(journal, error))
+        std::filesystem::rename(journal, WithSuffix(aside, "-journal"), error);
+    return aside;
+}
+
+bool PreferenceStore::Rebuild(std::string& reason)
+{
+    Close();
+    const std::filesystem::path fresh = WithSuffix(file_, ".rebuild");
+    std::error_code error;
+    std::filesystem::remove(fresh, error);
+    std::filesystem::remove(WithSuffix(fresh, "-journal"), error);
+    bool ok = Open(fresh, true, reason) == SQLITE_OK;
+    if (ok) {
+        // Every value is written, as after a DeleteAll.
+        const bool wasCleared = std::exchange(cleared_, true);
+        auto changed = std::exchange(changed_, {});
+        for (const auto& [key, value] : values_)
+            changed_.emplace(key);
+        ok = WriteChanges(reason);
+        changed_ = std::move(changed);
+        cleared_ = wasCleared;
+    }
+    Close();
+    if (ok) {
+        // Atomic: a crash leaves either the damaged file (and its copy) or the new one.
+        std::filesystem::remove(WithSuffix(file_, "-journal"), error);
+        std::filesystem::rename(fresh, file_, error);
+        ok = !error;
+        if (error)
+            reason = error.message();
+    }
+    if (!ok) {
+        std::filesystem::remove(fresh, error);
+        return false;
+    }
+    rebuildPending_ = false;
+    changed_.clear();
+    cleared_ = false;
+    return true;
 }
 
 void PreferenceStore::Close()

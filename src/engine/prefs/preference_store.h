@@ -19,15 +19,25 @@ namespace Engine {
 // keys. Reads and writes go to an in-memory table; Flush writes the changes since the
 // last flush to a SQLite file in one transaction, so a crash or kill loses at most those
 // changes and never damages what was flushed before. Main thread only.
+//
+// Each stored row carries a checksum of its key, type and value. Damage is found on
+// load (SQLite's quick check of the file, then each row's checksum): a copy of the
+// damaged file is kept aside as "<file>.damaged" (".damaged.1", ... when that exists),
+// rows that fail are logged and read as absent, and the file is rebuilt from every row
+// that still reads back right, so the store keeps working. Rows written before the
+// checksums existed have none and read as before.
 class PreferenceStore {
 public:
     // The path of a store that is never written to disk.
     static constexpr std::string_view InMemory = ":memory:";
+    // How long a load or flush waits for another process's lock on the file.
+    static constexpr int DefaultBusyTimeoutMs = 2000;
 
     // Reads the file when it exists. An empty path or InMemory keeps the store in memory.
-    // A file that is not a readable store is logged, moved aside as "<file>.damaged" and
-    // the store starts empty.
-    explicit PreferenceStore(std::filesystem::path file = std::filesystem::path(InMemory));
+    // A file that another process keeps locked past the busy timeout is not read and
+    // never written by this store: it runs on without flushing, with one log line.
+    explicit PreferenceStore(std::filesystem::path file = std::filesystem::path(InMemory),
+                             int busyTimeoutMs = DefaultBusyTimeoutMs);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -47,11 +57,14 @@ public:
     void DeleteAll();
 
     // Writes the changes since the last flush. When the file cannot be written the failure
-    // is logged, the changes are kept for the next flush and the result is false.
+    // is logged, the changes are kept for the next flush and the result is false. A store
+    // whose file was locked at load writes nothing and answers false.
     bool Flush();
 
     const std::filesystem::path& file() const { return file_; }
     bool inMemory() const { return file_.empty() || file_ == InMemory; }
+    // The file was locked by another process at load; nothing is flushed.
+    bool locked() const { return locked_; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -65,16 +78,29 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Load();
-    void ReadRow(sqlite3_stmt* row);
+    // Reads the rows in the order given (an SQL ORDER BY clause or nothing); SQLITE_DONE
+    // when every row was read. The keys of rows that fail their checksum go to `damaged`.
+    int ReadRows(std::string_view order, std::unordered_set<std::string>& damaged);
+    void ReadRow(sqlite3_stmt* row, std::unordered_set<std::string>& damaged);
     // SQLITE_OK, or the failure's code with its text in `reason`.
-    int Open(bool create, std::string& reason);
+    int Open(const std::filesystem::path& path, bool create, std::string& reason);
     void Close();
     bool WriteChanges(std::string& reason);
+    // Reads every row that can still be read from a damaged file.
+    void Salvage(std::unordered_set<std::string>& damaged);
+    // Keeps a copy of the damaged file aside; its path, or empty when it could not be made.
+    std::filesystem::path KeepAside();
+    // Replaces the file by a new one holding every value of the table.
+    bool Rebuild(std::string& reason);
 
     std::filesystem::path file_;
+    int busyTimeoutMs_;
     Table values_;
     std::unordered_set<std::string, KeyHash, std::equal_to<>> changed_; // set or deleted since the flush
     bool cleared_ = false;                                              // DeleteAll since the flush
+    bool rebuildPending_ = false; // the file was damaged and is not yet rebuilt
+    bool locked_ = false;         // another process held the file at load
+    bool hasChecksums_ = true;    // the open file's table has the checksum column
     sqlite3* db_ = nullptr;
 };
 

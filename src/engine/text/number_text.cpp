@@ -47,15 +47,37 @@ std::optional<float> ParseInvariantFloat(std::string_view text)
     return value;
 }
 
-std::string DecimalSeparator(const Culture& culture)
+std::string Symbol(const Culture& culture, icu::DecimalFormatSymbols::ENumberFormatSymbol symbol, const char* fallback)
 {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale =
         culture.Name().empty() ? icu::Locale::getRoot() : icu::Locale::forLanguageTag(culture.Name(), status);
     const icu::DecimalFormatSymbols symbols(locale, status);
     if (U_FAILURE(status))
-        return ".";
-    return detail::FromIcu(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+        return fallback;
+    return detail::FromIcu(symbols.getSymbol(symbol));
+}
+
+std::string DecimalSeparator(const Culture& culture)
+{
+    return Symbol(culture, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, ".");
+}
+
+// An invariant number text with the culture's decimal separator and minus sign.
+std::string InCulture(std::string_view invariant, const Culture& culture)
+{
+    const std::string separator = DecimalSeparator(culture);
+    const std::string minus = Symbol(culture, icu::DecimalFormatSymbols::kMinusSignSymbol, "-");
+    std::string text;
+    for (const char c : invariant) {
+        if (c == '.')
+            text += separator;
+        else if (c == '-')
+            text += minus;
+        else
+            text += c;
+    }
+    return text;
 }
 
 } // namespace
@@ -68,6 +90,24 @@ std::string FormatFloat(float value)
         return value > 0 ? "Infinity" : "-Infinity";
     return fmt::format("{:.7G}", value);
 }
+
+std::string FormatFloat(float value, const Culture& culture) { return InCulture(FormatFloat(value), culture); }
+
+std::string FormatDouble(double value, const Culture& culture)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return InCulture(value > 0 ? "Infinity" : "-Infinity", culture);
+    return InCulture(fmt::format("{:.15G}", value), culture);
+}
+
+std::string FormatInteger(long long value, const Culture& culture)
+{
+    return InCulture(std::to_string(value), culture);
+}
+
+std::string FormatInteger(unsigned long long value, const Culture&) { return std::to_string(value); }
 
 std::optional<float> ParseFloat(std::string_view text, const Culture& culture)
 {

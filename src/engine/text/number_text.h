@@ -17,6 +17,14 @@ namespace Engine::Text {
 // "-Infinity".
 std::string FormatFloat(float value);
 
+// A value's text form for people, in a culture: the general form above (doubles with 15
+// significant digits) and whole numbers without digit grouping, written with the
+// culture's decimal separator and minus sign ("-1,5" under de-DE).
+std::string FormatFloat(float value, const Culture& culture);
+std::string FormatDouble(double value, const Culture& culture);
+std::string FormatInteger(long long value, const Culture& culture);
+std::string FormatInteger(unsigned long long value, const Culture& culture);
+
 // Surrounding white space, a leading sign and an exponent are accepted. The invariant
 // form is tried first, then the culture's, which differs only by its decimal separator
 // ("1,5" under de-DE). Group separators are not accepted: "1,5" under en-US is no number,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/culture.h"
+#include "engine/text/number_text.h"
 #include "engine/text/text.h"
 #include "engine/text/version.h"
 
@@ -9,6 +11,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Qor::Extensions {
 
@@ -22,12 +25,13 @@ public:
     // without overlaps. A key already written in braces means the same placeholder. An
     // empty text logs a warning and comes back unchanged.
     static std::string Substitute(std::string_view text, std::string_view key, std::string_view value);
-    // The value's text form ({} of fmt) in place of the placeholder.
+    // The value's text form in place of the placeholder: numbers in the device culture's
+    // form ("1,5" under de-DE, no digit grouping), anything else as fmt writes it.
     template <class T>
         requires(!std::convertible_to<const T&, std::string_view>)
     static std::string Substitute(std::string_view text, std::string_view key, const T& value)
     {
-        return Substitute(text, key, std::string_view(fmt::format("{}", value)));
+        return Substitute(text, key, std::string_view(CultureText(value)));
     }
     // Every (key, value) pair in the order the range gives them, each on the result of
     // the one before.
@@ -74,6 +78,22 @@ public:
     static std::string Escape(std::string_view text);
     // Undoes Escape.
     static std::string Unescape(std::string_view text);
+
+private:
+    template <class T>
+    static std::string CultureText(const T& value)
+    {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, char> || !std::is_arithmetic_v<T>)
+            return fmt::format("{}", value);
+        else if constexpr (std::is_same_v<T, float>)
+            return Engine::Text::FormatFloat(value, Engine::Culture::Current());
+        else if constexpr (std::is_floating_point_v<T>)
+            return Engine::Text::FormatDouble(static_cast<double>(value), Engine::Culture::Current());
+        else if constexpr (std::is_signed_v<T>)
+            return Engine::Text::FormatInteger(static_cast<long long>(value), Engine::Culture::Current());
+        else
+            return Engine::Text::FormatInteger(static_cast<unsigned long long>(value), Engine::Culture::Current());
+    }
 };
 
 // Releases a builder's memory instead of only emptying it.

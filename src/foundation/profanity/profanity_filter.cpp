@@ -1,77 +1,70 @@
 #include "foundation/profanity/profanity_filter.h"
 
-#include "engine/core/content.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/reflection/registration.h"
 #include "engine/text/culture.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <filesystem>
-#include <mutex>
+#include <utility>
 
 namespace Qor::ProfanityFilter {
 namespace {
 
-std::mutex instanceMutex;
-std::unique_ptr<ProfanityFilter> instance;
+struct FilterState {
+    Engine::Handle<ProfanityFilter> instance;
+    bool missingReported = false;
+};
 
-void Warn(const std::string& file, const std::string& problem)
+FilterState& State() { return Engine::Runtime::Current().Service<FilterState>(); }
+
+// The word list, or null after one warning for the runtime.
+const ProfanityFilterAsset* WordList()
 {
-    Engine::Log::Warning("ProfanityFilter: " + file + " " + problem + "; the filter has no words");
+    const ProfanityFilter* filter = ProfanityFilter::Instance();
+    const ProfanityFilterAsset* list = filter ? filter->profanityFilterAsset.Get() : nullptr;
+    if (!list && !std::exchange(State().missingReported, true)) {
+        Engine::Log::Warning(filter ? "ProfanityFilter: the filter names no word list (profanityFilterAsset); "
+                                      "no text counts as profanity"
+                                    : "ProfanityFilter: the resource '" + std::string(ProfanityFilter::fileName) +
+                                          "' is missing or not a profanity filter; no text counts as profanity");
+    }
+    return list;
 }
 
 } // namespace
 
-std::unique_ptr<ProfanityFilter> ProfanityFilter::Load()
+ProfanityFilter* ProfanityFilter::Instance()
 {
-    auto filter = std::make_unique<ProfanityFilter>();
-    const std::string file = "profanity/" + std::string(fileName) + ".json";
-    if (!std::filesystem::exists(Engine::Content::Path(file))) {
-        Warn("'" + file + "'", "is missing");
-        return filter;
-    }
-    const auto json = Engine::Content::ReadJson(file);
-    const nlohmann::json* list = json && json->is_object() && json->contains("profanityFilterList")
-                                     ? &(*json)["profanityFilterList"]
-                                     : nullptr;
-    if (!list || !list->is_array()) {
-        Warn("'" + file + "'", "holds no \"profanityFilterList\" array");
-        return filter;
-    }
-    for (const nlohmann::json& word : *list) {
-        if (word.is_string())
-            filter->profanityFilterAsset.profanityFilterList.push_back(word.get<std::string>());
-        else
-            Engine::Log::Warning("ProfanityFilter: '" + file + "' has an entry that is not a text; it is skipped");
-    }
-    return filter;
-}
-
-ProfanityFilter& ProfanityFilter::Instance()
-{
-    std::lock_guard lock(instanceMutex);
-    if (!instance)
-        instance = Load();
-    return *instance;
-}
-
-void ProfanityFilter::ReleaseInstance()
-{
-    std::lock_guard lock(instanceMutex);
-    instance.reset();
+    FilterState& state = State();
+    if (!state.instance)
+        state.instance = Engine::Resources::Load<ProfanityFilter>(std::string(fileName));
+    return state.instance.Get();
 }
 
 bool ProfanityFilter::ContainsProfanity(std::string_view input)
 {
     if (input.empty())
         return false;
+    const ProfanityFilterAsset* list = WordList();
+    if (!list)
+        return false;
     const std::string lowered = Engine::Culture::Current().ToLower(input);
-    const auto& words = Instance().profanityFilterAsset.Data();
+    const auto& words = list->Data();
     if (std::find(words.begin(), words.end(), lowered) == words.end())
         return false;
-    Engine::Log::Info("Profanity detected!");
+    Engine::Log::Info("Profanity detected " + std::string(input) + "!");
     return true;
 }
 
 } // namespace Qor::ProfanityFilter
+
+RTTR_REGISTRATION
+{
+    using Engine::Reflection::Class;
+    using namespace Qor::ProfanityFilter;
+    Class<ProfanityFilterAsset>("Qor.ProfanityFilter.ProfanityFilterAsset")
+        .Field("profanityFilterList", &ProfanityFilterAsset::profanityFilterList);
+    Class<ProfanityFilter>("Qor.ProfanityFilter.ProfanityFilter")
+        .Field("profanityFilterAsset", &ProfanityFilter::profanityFilterAsset);
+}

@@ -6,13 +6,37 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace Qor::Utilities {
+namespace {
+
+std::function<FileUtilities::ProductNames()>& NameSource()
+{
+    static std::function<FileUtilities::ProductNames()> source;
+    return source;
+}
+
+} // namespace
+
+FileUtilities::ProductNames FileUtilities::Names()
+{
+    ProductNames names;
+    if (const auto& source = NameSource())
+        names = source();
+    if (names.companyName.empty())
+        names.companyName = Engine::Application::companyName();
+    if (names.productName.empty())
+        names.productName = Engine::Application::productName();
+    return names;
+}
+
+void FileUtilities::SetNameSource(std::function<ProductNames()> source) { NameSource() = std::move(source); }
 
 std::string FileUtilities::PersistentDataPath()
 {
-    const std::filesystem::path folder = UserFolders::Data() / Engine::Application::companyName() /
-                                         Engine::Application::productName();
+    const ProductNames names = Names();
+    const std::filesystem::path folder = UserFolders::Data() / names.companyName / names.productName;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)

@@ -6,7 +6,6 @@
 #include "foundation/pools/scene_object_pool.h"
 
 #include <utility>
-#include <vector>
 
 namespace Qor::Utilities {
 namespace {
@@ -14,7 +13,6 @@ namespace {
 struct LoadState {
     bool isCurrentlyLoading = false;
     std::shared_ptr<Engine::AsyncOperation> loadOperation;
-    std::vector<SceneUtility::LoadCallback> skipped; // callers turned away during the running load
 };
 
 LoadState& State() { return Engine::Runtime::Current().Service<LoadState>(); }
@@ -44,11 +42,8 @@ Engine::Routine Load(std::string sceneName, SceneUtility::LoadCallback onComplet
     LoadState& state = State();
     state.isCurrentlyLoading = false;
     state.loadOperation = nullptr;
-    const auto skipped = std::exchange(state.skipped, {});
     if (onCompleted)
         onCompleted(sceneName);
-    for (const auto& callback : skipped)
-        callback(sceneName);
 }
 
 } // namespace
@@ -57,9 +52,8 @@ void SceneUtility::LoadScene(const std::string& sceneName, LoadCallback onComple
 {
     LoadState& state = State();
     if (state.isCurrentlyLoading) {
+        // Dropped, not queued: its caller never hears of a scene it did not ask for.
         Engine::Log::Warning("Tried to load two scenes simultaneously. Second loading skipped.");
-        if (onCompleted)
-            state.skipped.push_back(std::move(onCompleted));
         return;
     }
     state.isCurrentlyLoading = true;

@@ -23,9 +23,8 @@ public:
 
     // Starts loading the scene (added to the open ones when additive) as a routine job;
     // onCompleted gets the scene name once it has loaded. While another load runs, the
-    // request is skipped with a warning; its onCompleted is still answered, after the
-    // running load's, with the name of the scene that was loaded instead. emptyScene has
-    // no effect.
+    // request is dropped with a warning and its onCompleted is never called. emptyScene
+    // has no effect.
     static void LoadScene(const std::string& sceneName, LoadCallback onCompleted = nullptr, int emptyScene = 0,
                           bool additive = false);
     // The running load's progress 0..1; 0 when none runs.

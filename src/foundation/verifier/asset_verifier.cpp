@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <ostream>
 
 namespace Qor::AssetVerifier {
@@ -127,6 +128,89 @@ void VerifyScene(const fs::path& relative, const std::string& where, std::vector
     }
 }
 
+std::map<std::string, FileCheck>& FolderChecks()
+{
+    static std::map<std::string, FileCheck> checks;
+    return checks;
+}
+
+std::map<std::string, FileCheck>& FileChecks()
+{
+    static std::map<std::string, FileCheck> checks;
+    return checks;
+}
+
+void SetCheck(std::map<std::string, FileCheck>& checks, const std::string& key, FileCheck check)
+{
+    if (check)
+        checks[key] = std::move(check);
+    else
+        checks.erase(key);
+}
+
+bool IsTextList(const nlohmann::json& value)
+{
+    return value.is_array() && std::all_of(value.begin(), value.end(), [](const auto& item) { return item.is_string(); });
+}
+
+// The shape the runtime reads from the project file; anything else would leave the game
+// without its build list, layers or names.
+void VerifyProject(const std::string& where, std::vector<Report>& reports)
+{
+    const auto document = Engine::Content::ReadJson(where);
+    if (!document)
+        return;
+    const auto error = [&](std::string message) {
+        reports.push_back({where, {}, MessageSeverity::Error, std::move(message)});
+    };
+    if (!document->is_object()) {
+        error("the project file is not an object; the build list would be empty");
+        return;
+    }
+    const auto scenes = document->find("scenes");
+    if (scenes == document->end() || !IsTextList(*scenes) || scenes->empty())
+        error("\"scenes\" is not a list of scene names; the build list would be empty");
+    for (const char* name : {"productName", "companyName", "version"})
+        if (const auto field = document->find(name); field != document->end() && !field->is_string())
+            error("\"" + std::string(name) + "\" is not a text");
+    if (const auto layers = document->find("layers"); layers != document->end() && !layers->is_object())
+        error("\"layers\" is not an object of layer names");
+    if (const auto tags = document->find("tags"); tags != document->end() && !IsTextList(*tags))
+        error("\"tags\" is not a list of texts");
+}
+
+// The resource loader names the asset in its field problems ("Resource '<name>': field
+// ..."). A resource loaded through another one's reference is read while the other is
+// checked; its problems still belong to its own file.
+std::string FileOfProblem(const std::string& message, const std::string& where)
+{
+    constexpr std::string_view prefix = "Resource '";
+    if (!message.starts_with(prefix))
+        return where;
+    const auto end = message.find("': ", prefix.size());
+    if (end == std::string::npos)
+        return where;
+    const std::string file = "resources/" + message.substr(prefix.size(), end - prefix.size()) + ".json";
+    return fs::exists(Engine::Content::Path(file)) ? file : where;
+}
+
+// Runs a check, reporting what it logs against the file.
+void RunCheck(const std::string& where, const std::function<void(std::vector<Report>&)>& check,
+              std::vector<Report>& reports)
+{
+    std::vector<Report> ruleReports;
+    Engine::LogCapture log;
+    try {
+        check(ruleReports);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
+    }
+    for (const Engine::LogMessage& line : log.Messages())
+        if (line.type != Engine::LogType::Log)
+            reports.push_back({FileOfProblem(line.message, where), {}, MessageSeverity::Error, line.message});
+    reports.insert(reports.end(), ruleReports.begin(), ruleReports.end());
+}
+
 std::vector<fs::path> ContentFiles(const fs::path& root)
 {
     std::vector<fs::path> files;
@@ -138,6 +222,10 @@ std::vector<fs::path> ContentFiles(const fs::path& root)
 }
 
 } // namespace
+
+void SetFolderCheck(const std::string& folder, FileCheck check) { SetCheck(FolderChecks(), folder, std::move(check)); }
+
+void SetFileCheck(const std::string& file, FileCheck check) { SetCheck(FileChecks(), file, std::move(check)); }
 
 bool IsFailure(const Report& report)
 {
@@ -170,23 +258,25 @@ std::vector<Report> VerifyContent()
     for (const fs::path& relative : ContentFiles(root)) {
         const std::string where = relative.generic_string();
         const std::string folder = relative.begin()->string();
-        std::vector<Report> ruleReports;
-        Engine::LogCapture log;
-        try {
-            if (folder == "resources")
-                VerifyResource(relative, where, ruleReports);
-            else if (folder == "scenes")
-                VerifyScene(relative, where, ruleReports);
-            else
-                Engine::Content::ReadJson(where);
-        } catch (const std::exception& error) {
-            Engine::Log::Exception(error);
-        }
-        for (const Engine::LogMessage& line : log.Messages())
-            if (line.type != Engine::LogType::Log)
-                reports.push_back({where, {}, MessageSeverity::Error, line.message});
-        reports.insert(reports.end(), ruleReports.begin(), ruleReports.end());
+        const auto folderCheck = FolderChecks().find(folder);
+        RunCheck(
+            where,
+            [&](std::vector<Report>& ruleReports) {
+                if (folder == "resources")
+                    VerifyResource(relative, where, ruleReports);
+                else if (folder == "scenes")
+                    VerifyScene(relative, where, ruleReports);
+                else if (folderCheck != FolderChecks().end())
+                    folderCheck->second(where, ruleReports);
+                else if (where == "project.json")
+                    VerifyProject(where, ruleReports);
+                else
+                    Engine::Content::ReadJson(where);
+            },
+            reports);
     }
+    for (const auto& [file, check] : FileChecks())
+        RunCheck(file, [&](std::vector<Report>& ruleReports) { check(file, ruleReports); }, reports);
     return reports;
 }
 

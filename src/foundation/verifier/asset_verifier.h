@@ -4,6 +4,7 @@
 
 #include <rttr/instance.h>
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -29,9 +30,21 @@ std::string FormatReport(const Report& report);
 // class values it holds, in lists too. Referenced engine objects are checked on their own.
 void VerifyFields(rttr::instance object, const std::string& where, std::vector<Report>& reports);
 
+// A check of one content file (its path relative to the content root), added by the layer
+// that owns that content, since the verifier sits below it. What the check logs as a
+// warning or worse, and what it reports, counts against that file.
+using FileCheck = std::function<void(const std::string& file, std::vector<Report>& reports)>;
+// Files under the folder (the first path segment, such as "localization") are loaded by
+// the check in place of the plain JSON parse. An empty check removes it.
+void SetFolderCheck(const std::string& folder, FileCheck check);
+// Runs once after every file has been loaded, whether or not the file exists: for content
+// that must be there, or that must agree with other content. An empty check removes it.
+void SetFileCheck(const std::string& file, FileCheck check);
+
 // Loads and checks every authored file under the content root, in path order: data assets
 // under resources/ (through Resources), scenes under scenes/ (through the scene loader) and
-// any other JSON file, which must parse. Anything the loaders log as a warning or worse is
+// any other JSON file, which must parse (the project file must also have the shape the
+// runtime reads). Then the file checks run. Anything the loaders log as a warning or worse is
 // reported as an error of that file. Runs outside play mode, as the authoring tools do, in
 // the current runtime.
 std::vector<Report> VerifyContent();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -153,34 +155,59 @@ TEST_F(LocalizerFixture, TheSystemLanguageChoosesTheCurrentOne)
 TEST_F(LocalizerFixture, ALanguageChangeReachesEveryMenu)
 {
     Menus();
-    // Reading the language first initializes without the broadcast.
     EXPECT_EQ(Localizer::CurrentLanguage(), "German");
-    EXPECT_EQ(Broadcasts(), 0);
+    const int first = Broadcasts();
 
     int changed = 0;
     auto token = Localizer::OnLanguageChangedEvent.Subscribe([&] { ++changed; });
     Localizer::SetCurrentLanguage("English");
-    EXPECT_EQ(Broadcasts(), 3);
+    EXPECT_EQ(Broadcasts(), first + 3);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(Localizer::Get("Greeting"), "Hello");
 
     Localizer::SetCurrentLanguage("Klingon"); // no row has it: default-language texts
     EXPECT_EQ(Localizer::Get("Greeting"), "Hello");
-    EXPECT_EQ(Broadcasts(), 6);
+    EXPECT_EQ(Broadcasts(), first + 6);
     EXPECT_EQ(changed, 2);
 
     Engine::ScopedPlayMode stopped(false);
     Localizer::SetCurrentLanguage("German");
-    EXPECT_EQ(Broadcasts(), 6) << "no broadcast outside the running game";
+    EXPECT_EQ(Broadcasts(), first + 6) << "no broadcast outside the running game";
 }
 
-TEST_F(LocalizerFixture, TheFirstLookupBroadcastsWhenMenusExist)
+TEST_F(LocalizerFixture, TheFirstLoadByAnyLookupBroadcastsOnceWhenMenusExist)
 {
-    Menus();
-    EXPECT_EQ(Localizer::Get("Greeting"), "Hallo");
-    EXPECT_EQ(Broadcasts(), 3);
-    Localizer::Get("Greeting");
-    EXPECT_EQ(Broadcasts(), 3);
+    struct Case {
+        const char* lookup;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"Get", [] { EXPECT_EQ(Localizer::Get("Greeting"), "Hallo"); }},
+        {"CurrentLanguage", [] { EXPECT_EQ(Localizer::CurrentLanguage(), "German"); }},
+        {"ContainsLocaID", [] { EXPECT_TRUE(Localizer::ContainsLocaID("Greeting")); }},
+    };
+    for (const Case& c : cases) {
+        runtime_.reset();
+        runtime_ = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{false, false});
+        SetSystemLanguage("German");
+        labels.clear();
+        Menus();
+        c.call();
+        EXPECT_EQ(Broadcasts(), 3) << c.lookup;
+        c.call();
+        Localizer::Get("Greeting");
+        EXPECT_EQ(Broadcasts(), 3) << c.lookup << ": the first load only";
+    }
+}
+
+TEST_F(LocalizerFixture, TheBroadcastReachesActiveObjectsOnly)
+{
+    Engine::SceneObject* menus = Menus();
+    menus->GetChild(1)->SetActive(false); // the shop and its title are hidden
+    Localizer::SetCurrentLanguage("English");
+    EXPECT_EQ(labels[0]->localized, 1);
+    EXPECT_EQ(labels[1]->localized, 0);
+    EXPECT_EQ(labels[2]->localized, 0);
 }
 
 TEST_F(LocalizerFixture, RandomIdsByFilter)

@@ -5,12 +5,16 @@
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +130,199 @@ TEST_F(PreferenceFileTest, AnUnwritableFileKeepsTheChangesForTheNextFlush)
     EXPECT_FALSE(store.Flush());
     EXPECT_TRUE(log_.Contains(Engine::LogType::Error, "the changes are kept"));
     EXPECT_EQ(store.GetInt("kept"), 5);
+}
+
+// A store of many rows spread over several pages, and ways to damage its file.
+class DamagedPreferenceFileTest : public PreferenceFileTest {
+public:
+    static constexpr int Rows = 200;
+    static std::string Key(int i) { return "key-" + std::to_string(1000 + i); }
+    static std::string Value(int i) { return "value-" + std::to_string(1000 + i) + "-" + std::string(150, 'v'); }
+
+    void WriteStore()
+    {
+        PreferenceStore store(File());
+        for (int i = 0; i < Rows; ++i)
+            store.SetString(Key(i), Value(i));
+        store.SetInt("coins", 1234);
+        store.SetFloat("volume", 0.75f);
+        ASSERT_TRUE(store.Flush());
+    }
+    std::string Bytes() const
+    {
+        std::ifstream in(File(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void SetBytes(const std::string& bytes) const { std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes; }
+    std::size_t Find(const std::string& text) const
+    {
+        const std::size_t at = Bytes().find(text);
+        EXPECT_NE(at, std::string::npos) << text;
+        return at;
+    }
+    // Every value the store holds is the one written; the number of rows it holds.
+    static int CheckedRows(const PreferenceStore& store)
+    {
+        int present = 0;
+        for (int i = 0; i < Rows; ++i) {
+            if (!store.HasKey(Key(i)))
+                continue;
+            ++present;
+            EXPECT_EQ(store.GetString(Key(i)), Value(i)) << Key(i) << " reads a wrong value";
+        }
+        if (store.HasKey("coins")) {
+            EXPECT_EQ(store.GetInt("coins"), 1234);
+        }
+        if (store.HasKey("volume")) {
+            EXPECT_EQ(store.GetFloat("volume"), 0.75f);
+        }
+        return present;
+    }
+};
+
+TEST_F(DamagedPreferenceFileTest, DamageIsFoundAndTheStoreKeepsWhatReadsBackRight)
+{
+    struct Case {
+        const char* damage;
+        std::function<void(DamagedPreferenceFileTest&)> apply;
+        int minimumRows; // of Rows, that still read after the damage
+        int maximumRows;
+        const char* absentKey; // a key that must read as absent, or null
+    };
+    const Case cases[] = {
+        {"truncation", [](auto& t) { const std::string b = t.Bytes(); t.SetBytes(b.substr(0, b.size() * 3 / 5 + 123)); },
+         1, Rows - 1, nullptr},
+        {"bytes in the header", [](auto& t) { std::string b = t.Bytes(); b.replace(0, 16, "not a database!!"); t.SetBytes(b); },
+         0, 0, nullptr},
+        {"bytes in a page",
+         [](auto& t) {
+             std::string b = t.Bytes();
+             const std::size_t page = t.Find(Value(100)) / 4096 * 4096;
+             b.replace(page, 8, std::string(8, '\xFF')); // the page's b-tree header
+             t.SetBytes(b);
+         },
+         1, Rows - 1, "key-1100"},
+        {"a flipped bit",
+         [](auto& t) {
+             std::string b = t.Bytes();
+             b[t.Find(Value(42)) + 20] ^= 0x01;
+             t.SetBytes(b);
+         },
+         Rows - 1, Rows - 1, "key-1042"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        std::filesystem::remove_all(folder_);
+        WriteStore();
+        c.apply(*this);
+
+        int rows = 0;
+        {
+            Engine::LogCapture log;
+            PreferenceStore store(File());
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error, "PlayerPrefs: '" + File().string() + "'"))
+                << "the damage is reported";
+            rows = CheckedRows(store);
+            EXPECT_GE(rows, c.minimumRows);
+            EXPECT_LE(rows, c.maximumRows);
+            if (c.absentKey) {
+                EXPECT_FALSE(store.HasKey(c.absentKey));
+            }
+            auto aside = File();
+            aside += ".damaged";
+            EXPECT_TRUE(std::filesystem::exists(aside)) << "the damaged file is kept";
+
+            store.SetInt("after", 1);
+            EXPECT_TRUE(store.Flush()) << "the store keeps working";
+        }
+        Engine::LogCapture log;
+        PreferenceStore reopened(File());
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << "the rebuilt file is sound";
+        EXPECT_EQ(CheckedRows(reopened), rows) << "nothing readable was thrown away";
+        EXPECT_EQ(reopened.GetInt("after"), 1);
+    }
+}
+
+TEST_F(DamagedPreferenceFileTest, EachDamageKeepsItsOwnCopy)
+{
+    for (int round = 0; round < 2; ++round) {
+        WriteStore();
+        std::string b = Bytes();
+        b.replace(0, 16, "not a database!!");
+        SetBytes(b);
+        PreferenceStore store(File());
+    }
+    auto first = File();
+    first += ".damaged";
+    auto second = File();
+    second += ".damaged.1";
+    EXPECT_TRUE(std::filesystem::exists(first));
+    EXPECT_TRUE(std::filesystem::exists(second));
+}
+
+TEST_F(PreferenceFileTest, AFileWithoutChecksumsLoadsAndGainsThemWhenWritten)
+{
+    std::filesystem::create_directories(File().parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                           "INSERT INTO prefs VALUES ('coins', 1200), ('volume', 0.25), ('name', 'Tom');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    {
+        PreferenceStore store(File());
+        EXPECT_EQ(store.GetInt("coins"), 1200);
+        EXPECT_EQ(store.GetFloat("volume"), 0.25f);
+        EXPECT_EQ(store.GetString("name"), "Tom");
+        store.SetInt("coins", 1300);
+        ASSERT_TRUE(store.Flush());
+    }
+    PreferenceStore reopened(File());
+    EXPECT_EQ(reopened.GetInt("coins"), 1300);
+    EXPECT_EQ(reopened.GetString("name"), "Tom") << "an old row reads as before";
+    EXPECT_EQ(log_.Count(Engine::LogType::Error), 0);
+    EXPECT_EQ(log_.Count(Engine::LogType::Warning), 0);
+
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, checksum IS NOT NULL FROM prefs ORDER BY key", -1, &query, nullptr),
+              SQLITE_OK);
+    std::vector<std::string> rows;
+    while (sqlite3_step(query) == SQLITE_ROW)
+        rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(query, 0))) + "=" +
+                       std::to_string(sqlite3_column_int(query, 1)));
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, (std::vector<std::string>{"coins=1", "name=0", "volume=0"}));
+}
+
+TEST_F(PreferenceFileTest, AFileLockedByAnotherProcessIsNeitherReadNorOverwritten)
+{
+    {
+        PreferenceStore store(File());
+        store.SetInt("coins", 1200);
+        ASSERT_TRUE(store.Flush());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        PreferenceStore store(File(), 50);
+        EXPECT_TRUE(store.locked());
+        EXPECT_FALSE(store.HasKey("coins"));
+        store.DeleteAll();
+        store.SetInt("coins", 5);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(log_.Count(Engine::LogType::Error), 1) << "one clear line, not one per save";
+        EXPECT_TRUE(log_.Contains(Engine::LogType::Error, "is locked by another process"));
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    PreferenceStore reopened(File());
+    EXPECT_EQ(reopened.GetInt("coins"), 1200);
 }
 
 class PlayerPrefsTest : public TestSupport::EngineTest {};

@@ -59,6 +59,27 @@ TEST(StringExtensionTest, SubstitutesTheTextFormOfAValue)
     EXPECT_EQ(StringExtension::Substitute("{AMOUNT} coins", "AMOUNT", -12LL), "-12 coins");
 }
 
+TEST(StringExtensionTest, SubstitutesNumbersInTheDeviceCulturesForm)
+{
+    struct Case {
+        const char* culture;
+        const char* fraction;
+        const char* whole;
+    };
+    // No digit grouping: the general text form, with the culture's decimal separator.
+    const Case cases[] = {{"en-US", "-1.5 m", "1234567 coins"}, {"de-DE", "-1,5 m", "1234567 coins"}};
+    for (const Case& c : cases) {
+        Engine::Culture::SetCurrent(c.culture);
+        EXPECT_EQ(StringExtension::Substitute("{D} m", "D", -1.5f), c.fraction) << c.culture;
+        EXPECT_EQ(StringExtension::Substitute("{D} m", "D", -1.5), c.fraction) << c.culture;
+        EXPECT_EQ(StringExtension::Substitute("{N} coins", "N", 1234567), c.whole) << c.culture;
+    }
+    Engine::Culture::SetCurrent("de-DE");
+    EXPECT_EQ(StringExtension::Substitute("{V}", "V", 0.1f), "0,1") << "the shortest text of the float";
+    EXPECT_EQ(StringExtension::Substitute("{V}", "V", 2u), "2");
+    Engine::Culture::SetCurrent("");
+}
+
 TEST(StringExtensionTest, MapPairsApplyInOrderOnTheGrowingResult)
 {
     const std::vector<std::pair<std::string, std::string>> pairs = {{"A", "{B}"}, {"B", "done"}};

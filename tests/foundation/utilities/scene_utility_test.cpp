@@ -55,15 +55,17 @@ TEST_F(SceneUtilityTest, ALoadTellsItsStartAtOnceAndItsEndBeforeTheCallerHearsOf
     EXPECT_EQ(SceneUtility::LoadingProgress(), 0.0f);
 }
 
-TEST_F(SceneUtilityTest, ASecondLoadDuringALoadIsSkippedAndItsCallerHearsWhichSceneLoaded)
+TEST_F(SceneUtilityTest, ASecondLoadDuringALoadIsDroppedAndOnlyTheFirstCallerHearsOfItsScene)
 {
     SceneUtility::LoadScene("Hotel", Completed("first"));
     SceneUtility::LoadScene("Garden", Completed("second"));
     EXPECT_TRUE(log_.Contains(LogType::Warning, "Tried to load two scenes simultaneously. Second loading skipped."));
     Frames(3);
     EXPECT_THAT(Journal(),
-                ElementsAre("start Hotel", "finish Hotel", "first completed Hotel", "second completed Hotel"));
+                ElementsAre("start Hotel", "finish Hotel", "first completed Hotel"));
     EXPECT_EQ(runtime().FindSceneObject("Garden"), nullptr);
+    Frames(3);
+    EXPECT_EQ(Journal().size(), 3u) << "the dropped caller is never answered";
 
     SceneUtility::LoadScene("Garden", Completed("third")); // idle again: accepted
     Step();
