@@ -61,15 +61,12 @@ TEST_F(ContentVerificationTest, ContentTheGameCannotUseIsAnErrorOfItsFile)
     }
 }
 
-TEST_F(ContentVerificationTest, UsableContentPassesAndTheShippedContentToo)
+// The shipped content holds game assets this test program does not link; the test
+// command checks it with every layer loaded (`mewsly --verify-assets`).
+TEST_F(ContentVerificationTest, UsableContentPasses)
 {
     for (const Report& failure : Failures("good"))
         ADD_FAILURE() << FormatReport(failure);
-    Engine::Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR);
-    runtime_.reset();
-    runtime_ = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{false, false});
-    for (const Report& report : Qor::AssetVerifier::VerifyContent())
-        EXPECT_FALSE(IsFailure(report)) << FormatReport(report);
 }
 
 } // namespace

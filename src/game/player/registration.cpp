@@ -1,5 +1,4 @@
 #include "game/player/cat_property_type.h"
-#include "game/player/hotel_stars.h"
 
 #include "engine/reflection/registration.h"
 
@@ -13,10 +12,4 @@ RTTR_REGISTRATION
                                                      {"Fun", CatPropertyType::Fun},
                                                      {"Health", CatPropertyType::Health},
                                                      {"Energy", CatPropertyType::Energy}});
-    Enum<HotelStars>("Mewsly.HotelStars", {{"ZeroStars", HotelStars::ZeroStars},
-                                           {"OneStar", HotelStars::OneStar},
-                                           {"TwoStars", HotelStars::TwoStars},
-                                           {"ThreeStars", HotelStars::ThreeStars},
-                                           {"FourStars", HotelStars::FourStars},
-                                           {"FiveStars", HotelStars::FiveStars}});
 }

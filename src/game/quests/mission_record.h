@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/player/cat_property_type.h"
-#include "game/player/hotel_stars.h"
+#include "game/items/hotel_stars.h"
 #include "game/quests/mission_target_mapping.h"
 #include "game/quests/mission_type.h"
 #include "game/world/owner_record.h"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "device/audio/audio_object.h"
+#include "engine/core/callback.h"
+#include "foundation/singletons/component_singleton.h"
+#include "game/items/consumable_item.h"
+
+#include <vector>
+
+namespace Mewsly {
+
+// The catalogue of consumables, authored in the main scene.
+class ConsumableItemManager : public Qor::ComponentSingleton<ConsumableItemManager> {
+    RTTR_ENABLE(Qor::CachedComponent)
+public:
+    Engine::Callback<void(ConsumableItem*)> OnConsumeFailed;
+    Engine::Callback<void(ConsumableItem*)> OnConsumeSuccess;
+    std::vector<Engine::Handle<ConsumableItem>> items;
+    Engine::Handle<Qor::Audio::AudioObject> consumeFailedSound;
+
+    const std::vector<Engine::Handle<ConsumableItem>>& Items() const { return items; }
+    ConsumableItem* GetItem(int id) const;
+    // The lowest unlock level among the present items, 36 when there are none: when
+    // consumables appear on the screens.
+    int UnlockConsumablesLevel() const;
+    std::vector<ConsumableItem*> GetItemsForLevel(int level) const;
+    // New, unlocked for the local player and not owned. debugLog changes nothing.
+    int GetNumberOfNewConsumableItems(bool debugLog = false) const;
+};
+
+} // namespace Mewsly
