@@ -19,7 +19,10 @@ std::optional<std::filesystem::path> chosenPath;
 struct PlayerPrefsService {
     PlayerPrefsService() : store(PlayerPrefs::StorePath())
     {
-        Runtime::Current().AddQuitHook([this] { store.Flush(); });
+        Runtime::Current().AddQuitHook([this] {
+            store.Flush();
+            store.Checkpoint();
+        });
     }
     PreferenceStore store;
 };

@@ -307,7 +307,10 @@ TEST_F(PreferenceFileTest, AFileLockedByAnotherProcessIsNeitherReadNorOverwritte
     }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Readers of a file with a write-ahead log do not wait for its writer: only a process
+    // that holds the whole file shuts this store out.
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     {
         PreferenceStore store(File(), 50);
         EXPECT_TRUE(store.locked());
