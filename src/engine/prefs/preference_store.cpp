@@ -2,11 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/crypto/md5.h"
+#include "engine/device/atomic_file.h"
 
 #include <sqlite3.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <limits>
 #include <optional>
@@ -115,17 +113,6 @@ void RemoveCompanions(const std::filesystem::path& file)
     std::error_code error;
     for (const std::string_view suffix : Companions)
         std::filesystem::remove(WithSuffix(file, suffix), error);
-}
-
-// Makes a rename in the folder survive a power loss.
-void SyncFolder(const std::filesystem::path& file)
-{
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace
@@ -494,7 +481,7 @@ bool PreferenceStore::Rebuild(std::string& reason)
         if (error)
             reason = error.message();
         else
-            SyncFolder(file_);
+            AtomicFile::SyncFolder(file_);
     }
     if (!ok) {
         std::filesystem::remove(fresh, error);
