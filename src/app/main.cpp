@@ -1,7 +1,9 @@
+#include "device/settings/runtime_player_settings.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/services/games_service.h"
 #include "foundation/verifier/asset_verifier.h"
 
 #include <csignal>
@@ -48,6 +50,9 @@ int main(int argc, char** argv)
     Engine::Runtime runtime(Engine::RuntimeOptions{true, true});
     if (verifyAssets)
         return Qor::AssetVerifier::Run(std::cout);
+    // The desktop has no games service: the setting signs its stand-in in.
+    Engine::GamesService::Current().SetAuthenticated(
+        Qor::Platform::RuntimePlayerSettings::GetBool(Engine::GamesService::SignedInSetting));
     const auto scenes = Engine::SceneManager::BuildList();
     if (scenes.empty()) {
         Engine::Log::Error("mewsly: the build list is empty; nothing to run");

@@ -1,8 +1,8 @@
 #include "engine/prefs/player_prefs.h"
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/device/application_data_folder.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,7 +19,10 @@ std::optional<std::filesystem::path> chosenPath;
 struct PlayerPrefsService {
     PlayerPrefsService() : store(PlayerPrefs::StorePath())
     {
-        Runtime::Current().AddQuitHook([this] { store.Flush(); });
+        Runtime::Current().AddQuitHook([this] {
+            store.Flush();
+            store.Checkpoint();
+        });
     }
     PreferenceStore store;
 };
@@ -72,16 +75,12 @@ std::filesystem::path PlayerPrefs::StorePath()
     }
     if (auto file = Environment("MEWSLY_PREFS_FILE"); !file.empty())
         return file;
-    std::filesystem::path data = Environment("XDG_DATA_HOME");
-    if (!data.is_absolute()) {
-        const std::filesystem::path home = Environment("HOME");
-        if (home.empty()) {
-            Log::Warning("PlayerPrefs: neither XDG_DATA_HOME nor HOME is set; preferences are kept in memory only");
-            return std::filesystem::path(PreferenceStore::InMemory);
-        }
-        data = home / ".local" / "share";
+    const std::filesystem::path folder = ApplicationDataFolder::Path();
+    if (folder.empty()) {
+        Log::Warning("PlayerPrefs: neither XDG_DATA_HOME nor HOME is set; preferences are kept in memory only");
+        return std::filesystem::path(PreferenceStore::InMemory);
     }
-    return data / Application::companyName() / Application::productName() / "prefs.sqlite";
+    return folder / "prefs.sqlite";
 }
 
 } // namespace Engine

@@ -2,13 +2,15 @@
 
 #include "engine/core/log.h"
 #include "engine/crypto/md5.h"
+#include "engine/device/atomic_file.h"
 
 #include <sqlite3.h>
 
 #include <limits>
 #include <optional>
-#include <utility>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -102,6 +104,17 @@ std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view su
     return path;
 }
 
+// The files SQLite keeps beside a database: the rollback journal, the write-ahead log and
+// the log's index. Each belongs to its database file and is never paired with another.
+constexpr std::string_view Companions[] = {"-journal", "-wal", "-shm"};
+
+void RemoveCompanions(const std::filesystem::path& file)
+{
+    std::error_code error;
+    for (const std::string_view suffix : Companions)
+        std::filesystem::remove(WithSuffix(file, suffix), error);
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, int busyTimeoutMs)
@@ -181,7 +194,8 @@ bool PreferenceStore::Flush()
     }
     std::string reason;
     const bool written = rebuildPending_ ? Rebuild(reason)
-                                         : Open(file_, true, reason) == SQLITE_OK && WriteChanges(reason);
+                                         : Open(file_, true, reason) == SQLITE_OK && UseWriteAheadLog(reason) &&
+                                               WriteChanges(reason);
     if (!written) {
         Log::Error("PlayerPrefs: cannot write '" + file_.string() + "': " + reason +
                    "; the changes are kept for the next save");
@@ -190,6 +204,32 @@ bool PreferenceStore::Flush()
     changed_.clear();
     cleared_ = false;
     return true;
+}
+
+bool PreferenceStore::UseWriteAheadLog(std::string& reason)
+{
+    if (writeAheadLog_)
+        return true;
+    // Once set, the mode is kept in the file itself. A process killed mid-flush leaves the
+    // log, whose whole transactions the next open applies and whose torn tail it ignores.
+    Statement mode(db_, "PRAGMA journal_mode=WAL");
+    const auto* text = mode.Step() == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0)) : nullptr;
+    writeAheadLog_ = text && std::string_view(text) == "wal";
+    if (!writeAheadLog_)
+        reason = mode.ok() ? "the file cannot use a write-ahead log" : sqlite3_errmsg(db_);
+    return writeAheadLog_;
+}
+
+bool PreferenceStore::Checkpoint()
+{
+    if (locked_ || !db_)
+        return true;
+    // Copies every logged transaction into the file and empties the log.
+    if (Execute(db_, "PRAGMA wal_checkpoint(TRUNCATE)"))
+        return true;
+    Log::Warning("PlayerPrefs: cannot move the write-ahead log of '" + file_.string() +
+                 "' into the file: " + sqlite3_errmsg(db_) + "; the next start applies it");
+    return false;
 }
 
 bool PreferenceStore::WriteChanges(std::string& reason)
@@ -283,7 +323,10 @@ void PreferenceStore::Load()
         return;
 
     // Damaged: read what can still be read, keep a copy, and rebuild the file from the
-    // rows that read back right.
+    // rows that read back right. Closing must not copy the log into the damaged file: the
+    // copy kept aside is the file and its log as they were found.
+    if (db_)
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Salvage(damaged);
     const int damagedRows = static_cast<int>(damaged.size());
     const std::filesystem::path aside = KeepAside();
@@ -359,7 +402,9 @@ int PreferenceStore::Open(const std::filesystem::path& path, bool create, std::s
     if (status == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, busyTimeoutMs_);
-        if (Execute(db_, Schema)) {
+        // With the write-ahead log, "normal" syncs the log at each checkpoint rather than at
+        // each commit: a power loss may lose the last flushes, never a part of one.
+        if (Execute(db_, "PRAGMA synchronous=NORMAL") && Execute(db_, Schema)) {
             hasChecksums_ = Statement(db_, "SELECT checksum FROM prefs LIMIT 0").ok();
             return SQLITE_OK;
         }
@@ -395,10 +440,13 @@ std::filesystem::path PreferenceStore::KeepAside()
         aside = WithSuffix(file_, ".damaged." + std::to_string(n));
     if (!std::filesystem::copy_file(file_, aside, error))
         return {};
-    // A journal left by a crash belongs to the damaged file, not to the rebuilt one.
-    const std::filesystem::path journal = WithSuffix(file_, "-journal");
-    if (std::filesystem::exists(journal, error))
-        std::filesystem::rename(journal, WithSuffix(aside, "-journal"), error);
+    // A journal or log left by a crash belongs to the damaged file, not to the rebuilt one:
+    // it goes with the copy, under the copy's name, so the copy opens as the file did.
+    for (const std::string_view suffix : Companions) {
+        const std::filesystem::path companion = WithSuffix(file_, suffix);
+        if (std::filesystem::exists(companion, error))
+            std::filesystem::rename(companion, WithSuffix(aside, suffix), error);
+    }
     return aside;
 }
 
@@ -408,8 +456,11 @@ bool PreferenceStore::Rebuild(std::string& reason)
     const std::filesystem::path fresh = WithSuffix(file_, ".rebuild");
     std::error_code error;
     std::filesystem::remove(fresh, error);
-    std::filesystem::remove(WithSuffix(fresh, "-journal"), error);
-    bool ok = Open(fresh, true, reason) == SQLITE_OK;
+    RemoveCompanions(fresh);
+    // The new file is written with a rollback journal and a full sync, so that once closed
+    // it is whole on disk and has no companion to carry over; its first flush under the
+    // real name turns the write-ahead log on.
+    bool ok = Open(fresh, true, reason) == SQLITE_OK && Execute(db_, "PRAGMA synchronous=FULL");
     if (ok) {
         // Every value is written, as after a DeleteAll.
         const bool wasCleared = std::exchange(cleared_, true);
@@ -422,15 +473,19 @@ bool PreferenceStore::Rebuild(std::string& reason)
     }
     Close();
     if (ok) {
-        // Atomic: a crash leaves either the damaged file (and its copy) or the new one.
-        std::filesystem::remove(WithSuffix(file_, "-journal"), error);
+        // Atomic: a crash leaves either the damaged file (and its copy) or the new one. A
+        // journal or log still beside the old file would be applied to the new one.
+        RemoveCompanions(file_);
         std::filesystem::rename(fresh, file_, error);
         ok = !error;
         if (error)
             reason = error.message();
+        else
+            AtomicFile::SyncFolder(file_);
     }
     if (!ok) {
         std::filesystem::remove(fresh, error);
+        RemoveCompanions(fresh);
         return false;
     }
     rebuildPending_ = false;
@@ -443,6 +498,7 @@ void PreferenceStore::Close()
 {
     sqlite3_close(db_);
     db_ = nullptr;
+    writeAheadLog_ = false;
 }
 
 } // namespace Engine

@@ -20,12 +20,18 @@ namespace Engine {
 // last flush to a SQLite file in one transaction, so a crash or kill loses at most those
 // changes and never damages what was flushed before. Main thread only.
 //
+// The file keeps a write-ahead log ("<file>-wal", indexed by "<file>-shm") and syncs it
+// only when the log is copied into the file, so a flush costs no wait for the disk. A
+// process killed at any instant loses nothing it flushed; a power loss may lose the last
+// flushes, never a part of one. Checkpoint, run in the quit sequence, empties the log.
+//
 // Each stored row carries a checksum of its key, type and value. Damage is found on
 // load (SQLite's quick check of the file, then each row's checksum): a copy of the
 // damaged file is kept aside as "<file>.damaged" (".damaged.1", ... when that exists),
 // rows that fail are logged and read as absent, and the file is rebuilt from every row
 // that still reads back right, so the store keeps working. Rows written before the
-// checksums existed have none and read as before.
+// checksums existed have none and read as before. The file's log and journal go aside
+// with the copy.
 class PreferenceStore {
 public:
     // The path of a store that is never written to disk.
@@ -60,6 +66,9 @@ public:
     // is logged, the changes are kept for the next flush and the result is false. A store
     // whose file was locked at load writes nothing and answers false.
     bool Flush();
+    // Copies the write-ahead log into the file and empties it; false, with a warning, when
+    // another process keeps it from doing so (the log is then applied at the next open).
+    bool Checkpoint();
 
     const std::filesystem::path& file() const { return file_; }
     bool inMemory() const { return file_.empty() || file_ == InMemory; }
@@ -85,6 +94,8 @@ private:
     // SQLITE_OK, or the failure's code with its text in `reason`.
     int Open(const std::filesystem::path& path, bool create, std::string& reason);
     void Close();
+    // Turns the open file's write-ahead log on, once per connection.
+    bool UseWriteAheadLog(std::string& reason);
     bool WriteChanges(std::string& reason);
     // Reads every row that can still be read from a damaged file.
     void Salvage(std::unordered_set<std::string>& damaged);
@@ -101,6 +112,7 @@ private:
     bool rebuildPending_ = false; // the file was damaged and is not yet rebuilt
     bool locked_ = false;         // another process held the file at load
     bool hasChecksums_ = true;    // the open file's table has the checksum column
+    bool writeAheadLog_ = false;  // the open connection writes through the log
     sqlite3* db_ = nullptr;
 };
 

@@ -2,11 +2,16 @@
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/core/random.h"
+#include "engine/crypto/md5.h"
 #include "support/engine_fixture.h"
+#include "support/killed_child.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +37,38 @@ protected:
     ~PreferenceFileTest() override { std::filesystem::remove_all(folder_); }
 
     std::filesystem::path File() const { return folder_ / "nested" / "prefs.sqlite"; }
+
+    static std::filesystem::path Companion(std::filesystem::path file, const char* suffix)
+    {
+        file += suffix;
+        return file;
+    }
+    static std::string ReadBytes(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The file and its log as a crash leaves them: copied while the store still has them open.
+    static void CopyAsCrashed(const std::filesystem::path& from, const std::filesystem::path& to)
+    {
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(Companion(from, "-wal"), Companion(to, "-wal"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    static std::string JournalMode(const std::filesystem::path& file)
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_stmt* query = nullptr;
+        std::string mode;
+        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW)
+            mode = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+        return mode;
+    }
 
     std::filesystem::path folder_;
     Engine::LogCapture log_;
@@ -307,7 +344,10 @@ TEST_F(PreferenceFileTest, AFileLockedByAnotherProcessIsNeitherReadNorOverwritte
     }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Readers of a file with a write-ahead log do not wait for its writer: only a process
+    // that holds the whole file shuts this store out.
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     {
         PreferenceStore store(File(), 50);
         EXPECT_TRUE(store.locked());
@@ -323,6 +363,177 @@ TEST_F(PreferenceFileTest, AFileLockedByAnotherProcessIsNeitherReadNorOverwritte
     sqlite3_close(other);
     PreferenceStore reopened(File());
     EXPECT_EQ(reopened.GetInt("coins"), 1200);
+}
+
+TEST_F(PreferenceFileTest, AFlushGoesThroughTheWriteAheadLog)
+{
+    PreferenceStore store(File());
+    store.SetString("record", std::string(10000, 'r'));
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(JournalMode(File()), "wal");
+    EXPECT_GT(std::filesystem::file_size(Companion(File(), "-wal")), 10000u) << "the value waits in the log";
+
+    EXPECT_TRUE(store.Checkpoint());
+    EXPECT_EQ(std::filesystem::file_size(Companion(File(), "-wal")), 0u);
+    const auto alone = folder_ / "alone.sqlite";
+    std::filesystem::copy_file(File(), alone);
+    EXPECT_EQ(PreferenceStore(alone).GetString("record"), std::string(10000, 'r')) << "the file holds it alone";
+}
+
+TEST_F(PreferenceFileTest, ADamagedFileTakesItsLogAsideAndTheRebuiltFileStartsWithoutIt)
+{
+    const auto crashed = folder_ / "crashed" / "prefs.sqlite";
+    {
+        PreferenceStore store(File());
+        store.SetString("record", std::string(5000, 'r'));
+        ASSERT_TRUE(store.Flush());
+        ASSERT_TRUE(store.Checkpoint()); // the record is in the file
+        store.SetInt("coins", 1200);
+        ASSERT_TRUE(store.Flush()); // the coins only in the log
+        CopyAsCrashed(File(), crashed);
+    }
+    const std::string log = ReadBytes(Companion(crashed, "-wal"));
+    ASSERT_FALSE(log.empty());
+    std::string bytes = ReadBytes(crashed);
+    const std::size_t record = bytes.find(std::string(1000, 'r'));
+    ASSERT_NE(record, std::string::npos);
+    bytes[record + 500] ^= 0x01;
+    std::ofstream(crashed, std::ios::binary | std::ios::trunc) << bytes;
+
+    {
+        PreferenceStore store(crashed);
+        EXPECT_TRUE(log_.Contains(Engine::LogType::Error, "fails its checksum"));
+        EXPECT_FALSE(store.HasKey("record"));
+        EXPECT_EQ(store.GetInt("coins"), 1200) << "what the log held is read";
+        const auto aside = Companion(crashed, ".damaged");
+        EXPECT_TRUE(ReadBytes(aside) == bytes) << "the copy is the file as it was found";
+        EXPECT_TRUE(ReadBytes(Companion(aside, "-wal")) == log) << "its log went with it, untouched";
+        EXPECT_FALSE(std::filesystem::exists(Companion(crashed, "-wal")));
+        EXPECT_FALSE(std::filesystem::exists(Companion(crashed, "-shm")));
+
+        store.SetInt("after", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    Engine::LogCapture reopenLog;
+    PreferenceStore reopened(crashed);
+    EXPECT_EQ(reopenLog.Count(Engine::LogType::Error), 0) << "no old log was applied to the new file";
+    EXPECT_EQ(reopened.GetInt("after"), 1);
+    EXPECT_EQ(reopened.GetInt("coins"), 1200);
+    EXPECT_FALSE(reopened.HasKey("record"));
+
+    // The copy and its log open together as the file did.
+    Engine::LogCapture asideLog;
+    EXPECT_EQ(PreferenceStore(Companion(crashed, ".damaged")).GetInt("coins"), 1200);
+}
+
+// A power loss finds the log with only a part of its last pages on disk: the file opens
+// on the save before, whole.
+TEST_F(PreferenceFileTest, ALogTornByAPowerLossLosesTheLastSaveAndNoPartOfIt)
+{
+    const std::string before(20000, 'a');
+    const std::string last(20000, 'b');
+    const auto crashed = folder_ / "crashed" / "prefs.sqlite";
+    struct Case {
+        const char* tear;
+        std::function<void(std::string&)> apply;
+        const std::string* expected;
+    };
+    const Case cases[] = {
+        {"none", [](std::string&) {}, &last},
+        {"the last byte lost", [](std::string& log) { log.pop_back(); }, &before},
+        {"half of the last save lost", [](std::string& log) { log.resize(log.size() / 2); }, &before},
+        {"the last page garbled", [](std::string& log) { log.replace(log.size() - 4096, 4096, std::string(4096, '\xA5')); },
+         &before},
+        {"a page of the last save garbled",
+         [](std::string& log) { log.replace(log.size() / 2, 100, std::string(100, '\0')); }, &before},
+    };
+    {
+        PreferenceStore store(File());
+        store.SetString("record", before);
+        ASSERT_TRUE(store.Flush());
+        ASSERT_TRUE(store.Checkpoint()); // the save before is in the file; the last one only in the log
+        store.SetString("record", last);
+        ASSERT_TRUE(store.Flush());
+        CopyAsCrashed(File(), crashed);
+    }
+    const std::string log = ReadBytes(Companion(crashed, "-wal"));
+    const std::string file = ReadBytes(crashed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tear);
+        std::string torn = log;
+        c.apply(torn);
+        std::ofstream(crashed, std::ios::binary | std::ios::trunc) << file;
+        std::ofstream(Companion(crashed, "-wal"), std::ios::binary | std::ios::trunc) << torn;
+        std::filesystem::remove(Companion(crashed, "-shm"));
+
+        Engine::LogCapture capture;
+        EXPECT_TRUE(PreferenceStore(crashed).GetString("record") == *c.expected);
+        EXPECT_EQ(capture.Count(Engine::LogType::Error), 0);
+    }
+}
+
+namespace CrashTest {
+
+constexpr const char* Key = "record";
+
+// The n-th value the writer stores: its number, its length and a checksum, then text
+// drawn from the number, from a few bytes to 64 KB.
+std::string Value(int seed, int n)
+{
+    Engine::RandomSource random(seed ^ (n * 7919));
+    const int size = random.Range(1, 64 * 1024);
+    std::string body(static_cast<std::size_t>(size), ' ');
+    for (char& c : body)
+        c = static_cast<char>('a' + random.NextBelow(26));
+    return std::to_string(n) + ":" + std::to_string(size) + ":" + Engine::Crypto::Md5Hex(body) + ":" + body;
+}
+
+// The number of a stored value; -1 for none.
+int Number(const std::string& value) { return value.empty() ? -1 : std::atoi(value.c_str()); }
+
+} // namespace CrashTest
+
+TEST_F(PreferenceFileTest, AProcessKilledAtAnyInstantLeavesAWholeValueItWrote)
+{
+    const char* fixed = std::getenv("MEWSLY_TEST_SEED");
+    const int seed = fixed ? std::atoi(fixed) : static_cast<int>(std::random_device{}() & 0x7FFFFFFF);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (MEWSLY_TEST_SEED repeats it)");
+    Engine::RandomSource random(seed);
+    const auto file = File();
+    std::filesystem::create_directories(file.parent_path());
+
+    int last = -1; // the newest value read back so far
+    int killedWhileWriting = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int from = last + 1;
+        const bool killed = TestSupport::RunAndKill(
+            [&] {
+                PreferenceStore store(file);
+                const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                for (int n = from; std::chrono::steady_clock::now() < stop; ++n) {
+                    store.SetString(CrashTest::Key, CrashTest::Value(seed, n));
+                    store.SetInt("count", n);
+                    store.Flush();
+                }
+            },
+            std::chrono::microseconds(random.Range(0, 30000)));
+        killedWhileWriting += killed ? 1 : 0;
+
+        Engine::LogCapture log;
+        PreferenceStore store(file);
+        EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << "no damage found";
+        const std::string value = store.GetString(CrashTest::Key);
+        const int n = CrashTest::Number(value);
+        ASSERT_GE(n, last) << "a flushed value was lost";
+        if (n >= 0) {
+            ASSERT_TRUE(value == CrashTest::Value(seed, n)) << "the value is not one the writer wrote, whole";
+            EXPECT_EQ(store.GetInt("count", -1), n) << "the flush's two changes are one";
+        }
+        last = n;
+    }
+    EXPECT_GT(killedWhileWriting, 30);
+    EXPECT_GT(last, 40) << "the writer got to write";
 }
 
 class PlayerPrefsTest : public TestSupport::EngineTest {};
@@ -341,6 +552,32 @@ TEST_F(PlayerPrefsTest, TheQuitSequenceFlushesTheStore)
     Step();
 
     EXPECT_EQ(PreferenceStore(file).GetInt("quit"), 42);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(PlayerPrefsTest, TheQuitSequenceLeavesNoPendingLog)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("mewsly-prefs-quit-log-" + std::to_string(std::random_device{}()));
+    const auto file = folder / "prefs.sqlite";
+    Engine::PlayerPrefs::SetStorePath(file);
+    Engine::PlayerPrefs::SetString("record", std::string(8000, 'r'));
+    Engine::PlayerPrefs::Save();
+    Engine::PlayerPrefs::SetString("record", std::string(9000, 's'));
+    Engine::PlayerPrefs::SetStorePath(PreferenceStore::InMemory);
+    auto log = file;
+    log += "-wal";
+    ASSERT_GT(std::filesystem::file_size(log), 8000u);
+
+    Engine::Application::Quit();
+    Step();
+
+    // The store is still open, so this is the quit sequence's work, not the close's.
+    EXPECT_EQ(std::filesystem::file_size(log), 0u);
+    const auto alone = folder / "alone.sqlite";
+    std::filesystem::copy_file(file, alone);
+    EXPECT_EQ(PreferenceStore(alone).GetString("record"), std::string(9000, 's'));
+    runtime_.reset();
     std::filesystem::remove_all(folder);
 }
 
