@@ -1,6 +1,7 @@
 #include "game/player/local_player.h"
 
 #include "game/items/cat_box_item_manager.h"
+#include "game/items/consumable_item_manager.h"
 #include "game/items/item_system.h"
 #include "game/minigames/mini_game_item_manager.h"
 #include "game/world/cat_manager.h"
@@ -36,6 +37,34 @@ void LocalPlayer::UnlockFreeItems(std::int32_t level, HotelStars stars)
     if (const CatBoxItemManager* boxes = CatBoxItemManager::Instance())
         for (const CatBoxItem* item : boxes->GetFreeItems(level, stars))
             AddItems(item, 1, false);
+}
+
+std::vector<AbstractItem*> LocalPlayer::GetItemsForLevel(std::int32_t level) const
+{
+    if (level <= 0)
+        level = Record()->Level();
+    std::vector<AbstractItem*> result;
+    const auto append = [&result](const auto& items) { result.insert(result.end(), items.begin(), items.end()); };
+    if (const ItemSystem* decorations = ItemSystem::Instance())
+        append(decorations->GetItemsForLevel(level));
+    if (const auto* miniGames = MiniGames::MiniGameItemManager::Instance())
+        append(miniGames->GetItemsForLevel(level));
+    if (const ConsumableItemManager* consumables = ConsumableItemManager::Instance())
+        append(consumables->GetItemsForLevel(level));
+    if (const CatBoxItemManager* boxes = CatBoxItemManager::Instance())
+        append(boxes->GetItemsForLevel(level));
+    if (const CatManager* cats = CatManager::Instance())
+        append(cats->GetItemsForLevel(level));
+    return result;
+}
+
+void LocalPlayer::UnlockAllDecorations()
+{
+    if (const ItemSystem* decorations = ItemSystem::Instance())
+        for (const SerializableItem* item :
+             decorations->GetItems(ItemType::All, RoomType::All, 36, HotelStars::FiveStars))
+            AddItems(item, 6, false);
+    SavePlayer();
 }
 
 } // namespace Mewsly

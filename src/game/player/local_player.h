@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Mewsly {
 
@@ -26,6 +27,12 @@ public:
     // The free items of the level and stars, through AddItems without notification, so
     // that items owned already stay within their stack limit. Consumables are never free.
     void UnlockFreeItems(std::int32_t level, HotelStars stars);
+    // Every item whose unlock level is the level (0 or less: the current level), in the
+    // order decorations, mini-game items, consumables, cat boxes, cat races.
+    std::vector<AbstractItem*> GetItemsForLevel(std::int32_t level) const;
+    // 6 of every decoration up to level 36 and five stars, within each stack limit,
+    // without notification; then saves.
+    void UnlockAllDecorations();
 
     bool OwnsItem(const AbstractItem* item) const override { return Player::OwnsItem(item); }
     int Level() const override { return Record()->Level(); }

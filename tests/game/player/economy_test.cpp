@@ -357,5 +357,45 @@ TEST_F(EconomyTest, ABoughtRaceIsQueuedForItsAnnouncement)
     EXPECT_EQ(Engine::Analytics::Recording().Events().size(), 1u);
 }
 
+// ---- The local player -------------------------------------------------------------------
+
+TEST_F(EconomyTest, TheLocalPlayerAnswersTheItemsQuestionsFromItsRecord)
+{
+    EXPECT_EQ(IItemOwner::Current(), player);
+    Record().xp = 160; // level 4
+    const auto* box = Box(2);
+    player->AddItems(box, 1, false);
+    EXPECT_EQ(IItemOwner::CurrentLevel(), 4);
+    EXPECT_EQ(IItemOwner::CurrentCatBoxCount(), 1);
+    EXPECT_EQ(IItemOwner::CurrentStars(), HotelStars::ZeroStars);
+    EXPECT_TRUE(player->IsTutorial());
+    Record().CurrentTutorialStep(TutorialStep::Finished);
+    EXPECT_FALSE(player->IsTutorial());
+
+    player->Record(nullptr);
+    EXPECT_EQ(IItemOwner::CurrentLevel(), 1) << "without a record the default one answers";
+    EXPECT_TRUE(player->IsTutorial());
+}
+
+TEST_F(EconomyTest, TheItemsOfALevelComeInCatalogueOrderOfTheKinds)
+{
+    Record().xp = 160; // level 4
+    auto* bar = EnergyBar(2);
+    bar->levelToUnlock = 4;
+    auto* sofa = Decoration(21701, ItemType::Couch, RoomType::CatRoom, 4);
+    Decoration(21702, ItemType::Couch, RoomType::CatRoom, 5);
+    auto* box = Box(2);
+    box->levelToUnlock = 4;
+    EXPECT_THAT(player->GetItemsForLevel(0), ElementsAre(sofa, bar, box));
+    EXPECT_THAT(player->GetItemsForLevel(4), ElementsAre(sofa, bar, box));
+
+    auto* stackable = Decoration(21703, ItemType::Couch, RoomType::CatRoom, 36, HotelStars::FiveStars, 900);
+    stackable->maxStackableAmount = 4;
+    player->UnlockAllDecorations();
+    EXPECT_EQ(Record().ItemCount(sofa), 1);
+    EXPECT_EQ(Record().ItemCount(stackable), 4) << "within the stack limit";
+    EXPECT_TRUE(events.empty());
+}
+
 } // namespace
 } // namespace PlayerTests
