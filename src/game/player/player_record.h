@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/time/date_time.h"
 #include "engine/time/time_span.h"
+#include "foundation/events/framework_events.h"
 #include "game/items/cat_box_item_array.h"
 #include "game/items/cat_type.h"
 #include "game/items/cat_type_item_array.h"
@@ -200,7 +201,7 @@ public:
     // Hands a change to every listener of the bus at once.
     void SendEvent(RecordChangeType changeType, bool animate = false, Engine::SceneObject* context = nullptr);
     // The record reacts to no preference writes.
-    void HandlePlayerPrefsEvent() {}
+    void HandlePlayerPrefsEvent(const Qor::PlayerPrefsEvent&) {}
 
     // Coins and diamonds. A negative amount changes nothing and is refused with a warning;
     // every value saturates at the int32 maximum.
