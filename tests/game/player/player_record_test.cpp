@@ -6,6 +6,8 @@
 #include "game/player/player_fixture.h"
 #include "game/player/realistic_record.h"
 #include "game/player/stored_form.h"
+#include "game/minigames/smasher_item.h"
+#include "game/minigames/teaser_item.h"
 #include "game/quests/mission.h"
 #include "game/quests/mission_manager.h"
 #include "game/round_trip.h"
@@ -628,6 +630,45 @@ TEST_F(GlobalQuestStartTest, FinishingRemovesTheActiveRecordAndAlwaysCountsTheId
     player->FinishGlobalQuest(GlobalQuestRecord(3), [&completed] { completed = true; });
     EXPECT_TRUE(completed);
     EXPECT_EQ(Record().LastFinishedGlobalQuest(), 12);
+}
+
+TEST_F(PlayerTest, GuestsRoomsAndOwnedMiniGameItemsAreLookedUpInTheRecord)
+{
+    auto* manager = object->AddComponent<MissionManager>();
+    auto* mission = Engine::DataAsset::Create<Mission>();
+    mission->id = 8;
+    manager->missions = {mission};
+    auto guest = std::make_shared<CatRecord>();
+    guest->missionRecord = std::make_shared<MissionRecord>();
+    guest->missionRecord->missionId = 8;
+    EXPECT_TRUE(player->AddCat(guest));
+    EXPECT_FALSE(Record().AddCat(guest));
+    EXPECT_TRUE(Record().IsMissionActive(mission));
+    EXPECT_TRUE(player->RemoveCat(guest));
+    EXPECT_FALSE(Record().RemoveCat(guest));
+    EXPECT_FALSE(Record().IsMissionActive(mission));
+
+    EXPECT_EQ(Record().GetSavedDirt("Playroom_savedDirt", 3.5f), 3.5f);
+    Record().SetSavedDirt("Playroom_savedDirt", 10.0f);
+    Record().SetSavedDirt("Playroom_savedDirt", 12.0f);
+    EXPECT_EQ(Record().GetSavedDirt("Playroom_savedDirt", 3.5f), 12.0f);
+    EXPECT_EQ(Record().GetLastDirtUpdate("Playroom_lastUpdate", 500).Ticks(), 500);
+    Record().SetLastDirtUpdate("Playroom_lastUpdate", 900);
+    EXPECT_EQ(Record().GetLastDirtUpdate("Playroom_lastUpdate", 500).Ticks(), 900);
+    EXPECT_TRUE(Record().GetCleaningState("Playroom_isCleaning", true));
+    Record().SetCleaningState("Playroom_isCleaning", false);
+    EXPECT_FALSE(Record().GetCleaningState("Playroom_isCleaning", true));
+
+    auto* feather = Make<MiniGames::TeaserItem>(301);
+    auto* mouse = Make<MiniGames::TeaserItem>(302);
+    auto* cake = Make<MiniGames::SmasherItem>(101);
+    miniGames->teaserItems = {feather, mouse};
+    miniGames->smasherItems = {cake};
+    player->AddItems(mouse, 1, false);
+    player->AddItems(cake, 1, false);
+    EXPECT_THAT(Record().GetOwnedIMiniGametems(MiniGames::MiniGameItemType::TeaserItem), ElementsAre(mouse));
+    EXPECT_THAT(Record().GetOwnedIMiniGametems(MiniGames::MiniGameItemType::CareItem), IsEmpty());
+    EXPECT_TRUE(events.empty()) << "guests and rooms change without events";
 }
 
 // ---- Change events -----------------------------------------------------------------------
