@@ -525,8 +525,10 @@ TEST_F(PlayerTest, StampingAccessorsStoreNowWhenNotSetAndReturnTheSameInstantAft
     record.CleaningLadyExpirationDate(first);
     EXPECT_EQ(record.CleaningLadyExpirationDate(), first);
 
-    record.timeCreated = "not a date";
-    EXPECT_EQ(record.TimeCreated(), Engine::WallClock::Now());
+    for (const char* unreadable : {"not a date", "04.03.2026 21:07:09", "3/4/2026 9:07:09 PM"}) {
+        record.timeCreated = unreadable; // the culture texts of older saves do not parse
+        EXPECT_EQ(record.TimeCreated(), Engine::WallClock::Now()) << unreadable;
+    }
     EXPECT_EQ(Engine::DateTime::Parse(record.timeCreated), Engine::WallClock::Now());
 }
 
