@@ -4,6 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/services/analytics.h"
 #include "foundation/pools/cached_dictionary.h"
+#include "game/extensions/enum_name.h"
+#include "game/items/cat_type_item.h"
+#include "game/items/consumable_item.h"
+#include "game/items/serializable_item.h"
+#include "game/minigames/mini_game_item.h"
 
 #include <map>
 
@@ -38,6 +43,27 @@ void MewslyAnalyticsTracking::LogItemBought(const BoughtItem* item)
     auto parameters = Qor::CachedDictionary<std::string, std::string>::Get();
     (*parameters)[key] = GermanName(item->nameLocaId);
     LogEvent(eventName, *parameters);
+}
+
+void MewslyAnalyticsTracking::LogItemBought(const AbstractItem* item)
+{
+    if (!item)
+        return;
+    BoughtItem bought;
+    bought.nameLocaId = item->ItemName();
+    if (const auto* decoration = dynamic_cast<const SerializableItem*>(item)) {
+        bought.kind = BoughtItem::Kind::Decoration;
+        bought.roomTypeName = EnumName(decoration->GetRoomType());
+        bought.typeName = EnumName(decoration->GetItemType());
+    } else if (const auto* miniGameItem = dynamic_cast<const MiniGames::MiniGameItem*>(item)) {
+        bought.kind = BoughtItem::Kind::MiniGameItem;
+        bought.typeName = EnumName(miniGameItem->MiniGameType());
+    } else if (dynamic_cast<const CatTypeItem*>(item)) {
+        bought.kind = BoughtItem::Kind::CatRace;
+    } else if (dynamic_cast<const ConsumableItem*>(item)) {
+        bought.kind = BoughtItem::Kind::Consumable;
+    }
+    LogItemBought(&bought);
 }
 
 void MewslyAnalyticsTracking::LogEvent(std::string_view eventName, const Parameters& parameters)

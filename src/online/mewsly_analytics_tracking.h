@@ -9,6 +9,8 @@
 
 namespace Mewsly {
 
+class AbstractItem;
+
 // Builds the game's analytics events and sends them to the engine's analytics service.
 // The event operations are static: they work whether an instance exists or not.
 class MewslyAnalyticsTracking : public Qor::ComponentSingleton<MewslyAnalyticsTracking> {
@@ -18,6 +20,9 @@ public:
 
     // The event of a purchase in the shops; nothing for a missing item or one of another kind.
     static void LogItemBought(const BoughtItem* item);
+    // The same for a shop item, described by the first of its kinds in the order
+    // decoration, mini-game item, cat race, consumable.
+    static void LogItemBought(const AbstractItem* item);
 
     static void LogEvent(std::string_view eventName, const Parameters& parameters);
 

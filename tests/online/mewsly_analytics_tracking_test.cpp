@@ -56,7 +56,7 @@ TEST_F(MewslyAnalyticsTrackingTest, APurchaseSendsTheEventOfItsKindWithTheGerman
 
 TEST_F(MewslyAnalyticsTrackingTest, AMissingItemOrAnotherKindSendsNothing)
 {
-    MewslyAnalyticsTracking::LogItemBought(nullptr);
+    MewslyAnalyticsTracking::LogItemBought(static_cast<const BoughtItem*>(nullptr));
     const BoughtItem box{BoughtItem::Kind::Other, "CatBox1", "", "Item.Name.Sofa"};
     MewslyAnalyticsTracking::LogItemBought(&box);
     EXPECT_TRUE(Engine::Analytics::Recording().Events().empty());

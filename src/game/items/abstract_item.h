@@ -4,6 +4,7 @@
 #include "engine/core/asset.h"
 #include "game/items/hotel_stars.h"
 #include "game/items/item_enums.h"
+#include "ui/framework/serialized_sprite.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ public:
     HotelStars starsToUnlock = HotelStars::ZeroStars;
     Qor::Localization::LocalizationSelector itemName{"Item.Name"};
     Qor::Localization::LocalizationSelector description{"Item.Description"};
+    Qor::Legacy::WidgetExtensions::SerializedSprite shopIcon;
     int coinPrice = 0;
     int diamondPrice = 0;
     BoostType bonusBoost = BoostType::None;
@@ -51,6 +53,7 @@ public:
     int Id() const { return id; }
     int SortingOrder() const { return sortingOrder; }
     const std::string& Description() const { return description.LocaID(); }
+    const Qor::Legacy::WidgetExtensions::SerializedSprite& ShopIcon() const { return shopIcon; }
     int MaxStackableAmount() const { return maxStackableAmount; }
     int LevelToUnlock() const { return levelToUnlock; }
     HotelStars StarsToUnlock() const { return starsToUnlock; }

@@ -76,6 +76,11 @@ bool AbstractItemArray::RemoveItem(const AbstractItem* item, int count)
     return true;
 }
 
+int AbstractItemArray::RemovePairsBelowOne()
+{
+    return static_cast<int>(std::erase_if(items, [](const AbstractItemPair& pair) { return pair.count < 1; }));
+}
+
 int AbstractItemArray::Count(int id) const
 {
     const AbstractItemPair* pair = GetItemPair(id);

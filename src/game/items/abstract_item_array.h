@@ -39,6 +39,9 @@ public:
     // and goes at 0 or below. A stackable count below 1 and a null item are refused.
     bool RemoveItem(const AbstractItem* item, int count);
     void Clear() { items.clear(); }
+    // Drops every pair whose count is below 1 (only damaged data holds one); returns how
+    // many went.
+    int RemovePairsBelowOne();
 
     // The stored count, 0 without a pair; no catalogue check.
     int Count(int id) const;

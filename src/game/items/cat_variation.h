@@ -3,6 +3,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/scene_object.h"
 #include "game/items/cat_type.h"
+#include "ui/framework/serialized_sprite.h"
 
 namespace Mewsly {
 
@@ -15,6 +16,7 @@ public:
     int id = InvalidVariationId;
     Engine::Handle<Engine::SceneObject> model; // the cat template
     CatType type = CatType::Unknown;
+    Qor::Legacy::WidgetExtensions::SerializedSprite image; // portrait
 };
 
 } // namespace Mewsly

@@ -3,6 +3,7 @@
 #include "device/audio/audio_object.h"
 #include "engine/core/scene_object.h"
 #include "game/items/abstract_item.h"
+#include "game/minigames/mini_game_cat_properties_change.h"
 
 namespace Mewsly {
 
@@ -16,6 +17,7 @@ public:
     static constexpr std::string_view NewFlagPrefix = "ConsumableItemType.IsNew.";
 
     ConsumableType consumableItemType = ConsumableType::EnergyBar;
+    MiniGames::MiniGameCatPropertiesChange bonus; // the need changes applied to the cat
     Engine::Handle<Engine::SceneObject> particleFX; // shown at the cat's tongue
     Engine::Handle<Qor::Audio::AudioObject> consumeSound;
     int itemAmount = 3; // units one purchase grants
@@ -26,6 +28,7 @@ public:
     void SetIsNew(bool value) override { WriteNewFlag(NewFlagPrefix, value); }
 
     ConsumableType ConsumableItemType() const { return consumableItemType; }
+    const MiniGames::MiniGameCatPropertiesChange& StatBonus() const { return bonus; }
     Engine::SceneObject* ParticleFX() const { return particleFX.Get(); }
     Qor::Audio::AudioObject* ConsumeSound() const { return consumeSound.Get(); }
     int ItemAmount() const { return itemAmount; }

@@ -102,6 +102,7 @@ RTTR_REGISTRATION
         .Field("starsToUnlock", &AbstractItem::starsToUnlock, VerifyHotelStarsAttribute{})
         .Field("itemName", &AbstractItem::itemName, VerifyLocalizationSelectorAttribute{})
         .Field("description", &AbstractItem::description, VerifyLocalizationSelectorAttribute{})
+        .Field("shopIcon", &AbstractItem::shopIcon)
         .Field("coinPrice", &AbstractItem::coinPrice, VerifyGreaterOrEqualAttribute(0))
         .Field("diamondPrice", &AbstractItem::diamondPrice, VerifyGreaterOrEqualAttribute(0))
         .Field("bonusBoost", &AbstractItem::bonusBoost)
@@ -113,6 +114,7 @@ RTTR_REGISTRATION
         .Field("variationName", &SerializableItem::variationName)
         .Field("itemType", &SerializableItem::itemType)
         .Field("roomType", &SerializableItem::roomType)
+        .Field("decorationIcon", &SerializableItem::decorationIcon)
         .Field("decorationValue", &SerializableItem::decorationValue);
     Class<CatTypeItem>("Mewsly.CatTypeItem")
         .Field("catType", &CatTypeItem::catType)
@@ -121,7 +123,8 @@ RTTR_REGISTRATION
     Class<CatVariation>("Mewsly.CatVariation")
         .Field("id", &CatVariation::id)
         .Field("model", &CatVariation::model)
-        .Field("type", &CatVariation::type);
+        .Field("type", &CatVariation::type)
+        .Field("image", &CatVariation::image);
     Class<CatBoxItem>("Mewsly.CatBoxItem").Field("catBoxID", &CatBoxItem::catBoxID);
     Class<CatBoxPricing>("Mewsly.CatBoxPricing")
         .Serializable()
@@ -131,6 +134,7 @@ RTTR_REGISTRATION
         .Field("requiredLevel", &CatBoxPricing::requiredLevel);
     Class<ConsumableItem>("Mewsly.ConsumableItem")
         .Field("consumableItemType", &ConsumableItem::consumableItemType)
+        .Field("bonus", &ConsumableItem::bonus)
         .Field("particleFX", &ConsumableItem::particleFX)
         .Field("consumeSound", &ConsumableItem::consumeSound)
         .Field("itemAmount", &ConsumableItem::itemAmount);

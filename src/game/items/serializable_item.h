@@ -16,6 +16,7 @@ public:
     std::string variationName = "Default";
     ItemType itemType = ItemType::Wallpaper;
     RoomType roomType = RoomType::None;
+    Qor::Legacy::WidgetExtensions::SerializedSprite decorationIcon; // shown in decoration mode
     int decorationValue = 0; // added to its room's decoration value while placed
 
     std::string Name() const override { return variationName; }
@@ -26,6 +27,7 @@ public:
     ItemType GetItemType() const { return itemType; }
     RoomType GetRoomType() const { return roomType; }
     int DecorationValue() const { return decorationValue; }
+    const Qor::Legacy::WidgetExtensions::SerializedSprite& DecorationIcon() const { return decorationIcon; }
 
     // Bowls and litter boxes are the only types that can fill or clean themselves.
     static bool CanBeAutomatic(ItemType type);

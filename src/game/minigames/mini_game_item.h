@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/scene_object.h"
-#include "engine/reflection/registry.h"
+#include "game/extensions/enum_name.h"
 #include "game/items/abstract_item.h"
 
 #include <string>
@@ -30,15 +30,6 @@ public:
     virtual std::string ItemTypeName() const { return {}; }
 
     static bool IsIdValidForType(MiniGameItemType type, int id);
-
-protected:
-    template <class E>
-    static std::string EnumName(E value)
-    {
-        const Engine::Reflection::EnumInfo* info = Engine::Reflection::FindEnum(rttr::type::get<E>());
-        const Engine::Reflection::EnumMember* member = info ? info->Find(static_cast<std::int64_t>(value)) : nullptr;
-        return member ? member->name : std::to_string(static_cast<int>(value));
-    }
 };
 
 // A mini-game item kind with its own item-type enumeration.

@@ -1,5 +1,7 @@
 #include "game/quests/global_quest_manager.h"
 
+#include "game/player/local_player.h"
+
 namespace Mewsly {
 
 GlobalQuest* GlobalQuestManager::GetGlobalQuest(std::int32_t id) const
@@ -28,6 +30,17 @@ void GlobalQuestManager::ProcessValueChange(const std::vector<std::shared_ptr<Gl
     for (const auto& quest : quests)
         if (quest && quest->ProcessValueChange(targetType, value, enumValue))
             OnQuestTargetFinished.Invoke();
+}
+
+void GlobalQuestManager::ProcessValueChange(GlobalQuestTargetType targetType, std::int32_t value,
+                                            std::int32_t enumValue, std::string_view enumValueName)
+{
+    GlobalQuestManager* manager = Instance();
+    if (!manager)
+        return;
+    // Held while the reports run, should a handler replace the player's record.
+    const std::shared_ptr<PlayerRecord> record = LocalPlayer::Instance()->Record();
+    manager->ProcessValueChange(record->CurrentGlobalQuests(), targetType, value, enumValue, enumValueName);
 }
 
 } // namespace Mewsly

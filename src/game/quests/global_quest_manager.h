@@ -37,6 +37,9 @@ public:
     void ProcessValueChange(const std::vector<std::shared_ptr<GlobalQuestRecord>>& currentQuests,
                             GlobalQuestTargetType targetType, std::int32_t value, std::int32_t enumValue,
                             std::string_view enumValueName = {});
+    // The same for the local player's current quests; nothing without a manager.
+    static void ProcessValueChange(GlobalQuestTargetType targetType, std::int32_t value, std::int32_t enumValue,
+                                   std::string_view enumValueName);
 };
 
 } // namespace Mewsly

@@ -48,6 +48,7 @@ TEST_F(MainSceneTest, BringsUpEveryCatalogueWithoutAWarningOrError)
     EXPECT_EQ(CatManager::Instance()->GetFreeItems(1, HotelStars::ZeroStars).size(), 1u);
     EXPECT_NE(CatManager::Instance()->GetCatTypeItem(CatTypeItem::ComingSoonID), nullptr);
     EXPECT_EQ(ConsumableItemManager::Instance()->GetItem(1)->ItemAmount(), 3);
+    EXPECT_GT(ConsumableItemManager::Instance()->GetItem(1)->StatBonus().GetValue(CatPropertyType::Energy), 0);
     EXPECT_EQ(ConsumableItemManager::Instance()->UnlockConsumablesLevel(), 7);
     EXPECT_EQ(CoinConversionItemManager::Instance()->Items().size(), 3u);
     EXPECT_EQ(DecorationManager::Instance()->AvailableCleaningItems().size(), 3u);

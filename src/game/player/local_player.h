@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/singletons/abstract_singleton.h"
+#include "game/items/hotel_stars.h"
+#include "game/items/item_owner.h"
+#include "game/player/player.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Mewsly {
+
+// The one player of this device, made on first access. It answers the items' questions
+// (ownership, level, stars, owned cat boxes) and installs itself for them.
+class LocalPlayer : public Player, public Qor::AbstractSingleton<LocalPlayer>, public IItemOwner {
+public:
+    ~LocalPlayer() override;
+
+    // The held record; while none is held, every read gives a new default record that is
+    // not kept.
+    std::shared_ptr<PlayerRecord> Record() const override;
+    using Player::Record;
+    // Still in the tutorial: the step is not Finished.
+    bool IsTutorial() const;
+
+    // The free items of the level and stars, through AddItems without notification, so
+    // that items owned already stay within their stack limit. Consumables are never free.
+    void UnlockFreeItems(std::int32_t level, HotelStars stars);
+    // Every item whose unlock level is the level (0 or less: the current level), in the
+    // order decorations, mini-game items, consumables, cat boxes, cat races.
+    std::vector<AbstractItem*> GetItemsForLevel(std::int32_t level) const;
+    // 6 of every decoration up to level 36 and five stars, within each stack limit,
+    // without notification; then saves.
+    void UnlockAllDecorations();
+
+    bool OwnsItem(const AbstractItem* item) const override { return Player::OwnsItem(item); }
+    int Level() const override { return Record()->Level(); }
+    HotelStars Stars() const override { return Record()->HotelStars(); }
+    int OwnedCatBoxCount() const override { return Record()->CatBoxItemInventory().Count(); }
+
+private:
+    friend class Qor::AbstractSingleton<LocalPlayer>;
+    LocalPlayer();
+};
+
+} // namespace Mewsly
