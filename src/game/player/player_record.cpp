@@ -394,9 +394,11 @@ bool PlayerRecord::AddItems(const AbstractItem* item, std::int32_t count, bool n
         } else {
             // Up to the stack limit; a stack held at or above it (after a cloud merge or a
             // lowered limit) gets nothing and keeps what it has.
+            // The result says the item has an inventory, as callers expect, even when the
+            // full stack took nothing.
             const std::int64_t room = static_cast<std::int64_t>(item->MaxStackableAmount()) - inventory->Count(item);
             const auto adding = static_cast<std::int32_t>(std::min<std::int64_t>(count, room));
-            stored = adding >= 1 && inventory->AddItem(item, adding);
+            stored = adding < 1 || inventory->AddItem(item, adding);
         }
     }
     if (notify)

@@ -159,7 +159,7 @@ TEST_F(EconomyTest, AddingToAStackAtOrAboveItsLimitAddsNothingAndStillNotifies)
 {
     const auto* bar = EnergyBar();
     Record().ConsumableItemInventory().AddItem(bar, 12); // after a cloud merge or a lowered limit
-    EXPECT_FALSE(player->AddItems(bar, 3, true));
+    EXPECT_TRUE(player->AddItems(bar, 3, true)) << "an item of a kind with an inventory";
     EXPECT_EQ(Record().ItemCount(bar), 12);
     EXPECT_EQ(events, (std::vector<RecordChangeType>{RecordChangeType::Inventory}));
 
@@ -167,6 +167,8 @@ TEST_F(EconomyTest, AddingToAStackAtOrAboveItsLimitAddsNothingAndStillNotifies)
     EXPECT_TRUE(player->AddItems(bar, 7, false));
     EXPECT_TRUE(player->AddItems(bar, 5, false));
     EXPECT_EQ(Record().ItemCount(bar), 9) << "capped at the limit";
+    EXPECT_TRUE(player->AddItems(bar, 1, false));
+    EXPECT_EQ(Record().ItemCount(bar), 9);
     EXPECT_FALSE(player->AddItems(bar, 0, false));
     EXPECT_FALSE(player->AddItems(bar, -4, false));
     EXPECT_EQ(Record().ItemCount(bar), 9);
