@@ -68,11 +68,12 @@ public:
     T* AddComponent()
     {
         auto* c = new T();
-        AttachComponent(std::unique_ptr<Component>(c));
-        return Engine::IsAlive(c) ? c : nullptr;
+        // Null when refused (the component is gone then) or destroyed by its own wake.
+        return AttachComponent(std::unique_ptr<Component>(c)) ? c : nullptr;
     }
     Component* AddComponent(const rttr::type& type);
     // Adds a component created elsewhere (a factory). Wakes it at once on an active object.
+    // An object being destroyed refuses new components (logged as a warning): null then.
     Component* AttachComponent(std::unique_ptr<Component> component);
 
     std::vector<Component*> components() const;

@@ -179,8 +179,9 @@ TEST_F(WorldTransformTest, ReadsFollowEveryChangeOfTheChain)
         const Vector3 before = leaf->position();
         change.apply();
         ExpectAllMatchTheReference(change.name);
-        if (change.keepsLeafWorldPosition)
+        if (change.keepsLeafWorldPosition) {
             EXPECT_TRUE(leaf->position() == before) << change.name;
+        }
     }
     EXPECT_NEAR(b->lossyScale().x, 2.0f, 1e-4f);
 }
