@@ -14,9 +14,34 @@
 namespace Engine {
 namespace {
 
-// Keyed by type and argument kind, then by name. Per thread, so lookups take no lock;
-// the map's nodes never move, so handlers stay put.
-using HandlerCache = std::unordered_map<std::size_t, std::unordered_map<std::string, std::optional<Messages::Handler>>>;
+// Keyed by name, then by type and argument kind, so a message hashes its name once and
+// each receiver only its type. Per thread, so lookups take no lock; the maps' nodes never
+// move, so handlers stay put.
+} // namespace
+
+struct Messages::HandlersByType : std::unordered_map<std::size_t, std::optional<Messages::Handler>> {};
+
+namespace {
+using HandlersByType = Messages::HandlersByType;
+
+HandlersByType& HandlersNamed(const std::string& method)
+{
+    // The same message is often sent many times in a row: the last name skips the hash.
+    struct Cache {
+        std::unordered_map<std::string, HandlersByType> byName;
+        std::string lastName;
+        HandlersByType* last = nullptr;
+    };
+    thread_local Cache cache;
+    if (!cache.last || cache.lastName != method) {
+        cache.last = &cache.byName[method];
+        cache.lastName = method;
+    }
+    return *cache.last;
+}
+
+const Messages::Handler* FindIn(HandlersByType& byType, const rttr::type& type, const std::string& method,
+                                bool withArgument);
 
 std::optional<Messages::Handler> Resolve(const rttr::type& type, const std::string& name, bool withArgument)
 {
@@ -87,14 +112,21 @@ std::optional<rttr::variant> SaturatingConversion(const rttr::variant& value, co
 
 } // namespace
 
+namespace {
+const Messages::Handler* FindIn(HandlersByType& byType, const rttr::type& type, const std::string& method,
+                                bool withArgument)
+{
+    const std::size_t key = static_cast<std::size_t>(type.get_id()) * 2 + (withArgument ? 1 : 0);
+    auto it = byType.find(key);
+    if (it == byType.end())
+        it = byType.emplace(key, Resolve(type, method, withArgument)).first;
+    return it->second ? &*it->second : nullptr;
+}
+} // namespace
+
 const Messages::Handler* Messages::Find(const rttr::type& type, const std::string& method, bool withArgument)
 {
-    thread_local HandlerCache cache;
-    auto& byName = cache[static_cast<std::size_t>(type.get_id()) * 2 + (withArgument ? 1 : 0)];
-    auto it = byName.find(method);
-    if (it == byName.end())
-        it = byName.emplace(method, Resolve(type, method, withArgument)).first;
-    return it->second ? &*it->second : nullptr;
+    return FindIn(HandlersNamed(method), type, method, withArgument);
 }
 
 bool Messages::Invoke(Component& component, const std::string& method, const rttr::variant& argument)
@@ -156,7 +188,7 @@ Messages::Batch::Buffers& Messages::Batch::PerThread()
 }
 
 Messages::Batch::Batch(const std::string& method, const rttr::variant& argument)
-    : method_(method), argument_(argument)
+    : method_(method), argument_(argument), handlers_(&HandlersNamed(method))
 {
     Buffers& buffers = PerThread();
     if (buffers.byDepth.size() <= buffers.depth)
@@ -173,8 +205,14 @@ Messages::Batch::~Batch()
 
 void Messages::Batch::Add(Component& component)
 {
-    if (const Handler* handler = Find(rttr::type::get(component), method_, argument_.is_valid()))
-        entries_->push_back({Handle<Component>(&component), handler});
+    // Neighbouring receivers are often of one type.
+    const rttr::type type = rttr::type::get(component);
+    if (type != lastType_) {
+        lastType_ = type;
+        lastHandler_ = FindIn(*handlers_, type, method_, argument_.is_valid());
+    }
+    if (lastHandler_)
+        entries_->push_back({Handle<Component>(&component), lastHandler_});
 }
 
 int Messages::Batch::Run()

@@ -38,6 +38,9 @@ public:
     static void Call(const Handler& handler, Component& component, const std::string& method,
                      const rttr::variant& argument);
 
+    // The resolved handlers of one method name, by type and argument kind.
+    struct HandlersByType;
+
     // The receivers of one message, taken as handles before any is called, so a handler
     // may destroy others. Its buffer is reused across calls (nested sends included).
     class Batch {
@@ -61,7 +64,10 @@ public:
         static Buffers& PerThread();
         const std::string& method_;
         const rttr::variant& argument_;
+        HandlersByType* handlers_;
         std::vector<Entry>* entries_;
+        rttr::type lastType_ = rttr::type::get<void>();
+        const Handler* lastHandler_ = nullptr;
     };
 };
 
