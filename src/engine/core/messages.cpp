@@ -5,20 +5,16 @@
 #include "engine/math/mathf.h"
 
 #include <cmath>
-#include <cstdint>
 #include <deque>
 #include <limits>
 #include <optional>
 #include <unordered_map>
 
 namespace Engine {
-namespace {
 
-// Keyed by name, then by type and argument kind, so a message hashes its name once and
-// each receiver only its type. Per thread, so lookups take no lock; the maps' nodes never
-// move, so handlers stay put.
-} // namespace
-
+// Handlers are kept by name, then by type and argument kind, so a message hashes its name
+// once and each receiver only its type. Per thread, so lookups take no lock; the maps'
+// nodes never move, so handlers stay put.
 struct Messages::HandlersByType : std::unordered_map<std::size_t, std::optional<Messages::Handler>> {};
 
 namespace {
@@ -39,9 +35,6 @@ HandlersByType& HandlersNamed(const std::string& method)
     }
     return *cache.last;
 }
-
-const Messages::Handler* FindIn(HandlersByType& byType, const rttr::type& type, const std::string& method,
-                                bool withArgument);
 
 std::optional<Messages::Handler> Resolve(const rttr::type& type, const std::string& name, bool withArgument)
 {
@@ -110,9 +103,6 @@ std::optional<rttr::variant> SaturatingConversion(const rttr::variant& value, co
     return std::nullopt;
 }
 
-} // namespace
-
-namespace {
 const Messages::Handler* FindIn(HandlersByType& byType, const rttr::type& type, const std::string& method,
                                 bool withArgument)
 {
@@ -122,6 +112,7 @@ const Messages::Handler* FindIn(HandlersByType& byType, const rttr::type& type, 
         it = byType.emplace(key, Resolve(type, method, withArgument)).first;
     return it->second ? &*it->second : nullptr;
 }
+
 } // namespace
 
 const Messages::Handler* Messages::Find(const rttr::type& type, const std::string& method, bool withArgument)
