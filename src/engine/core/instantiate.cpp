@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-// Creates the copy's objects and components, detached from any scene so nothing wakes yet.
-std::unique_ptr<SceneObject> CopyTree(const SceneObject& source, std::unordered_map<const Object*, Object*>& map,
+// Copies one object and its components, detached from any scene so nothing wakes yet.
+std::unique_ptr<SceneObject> CopyObject(const SceneObject& source, std::unordered_map<const Object*, Object*>& map,
                                       std::vector<std::pair<const Component*, Component*>>& components)
 {
     std::unique_ptr<SceneObject> owned = SceneObjectFactory::CreateDetached(source.name());
@@ -46,9 +46,24 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& source, std::unordered_
         map[c] = made;
         components.emplace_back(c, made);
     }
-    for (SceneObject* child : source.children())
-        SceneObjectFactory::AdoptDetached(*copy, CopyTree(*child, map, components));
     return owned;
+}
+
+// Copies the hierarchy in depth-first order (parents before children, children in
+// order), without recursion, so any depth can be copied.
+std::unique_ptr<SceneObject> CopyTree(const SceneObject& root, std::unordered_map<const Object*, Object*>& map,
+                                      std::vector<std::pair<const Component*, Component*>>& components)
+{
+    std::unique_ptr<SceneObject> copy;
+    root.VisitDepthFirst(true, [&](const SceneObject& source) {
+        std::unique_ptr<SceneObject> made = CopyObject(source, map, components);
+        if (&source == &root)
+            copy = std::move(made);
+        else
+            SceneObjectFactory::AdoptDetached(*static_cast<SceneObject*>(map.at(source.parent())), std::move(made));
+        return true;
+    });
+    return copy;
 }
 
 SceneObject* InstantiateImpl(const SceneObject* original, SceneObject* parent, bool worldPositionStays,

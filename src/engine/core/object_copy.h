@@ -11,7 +11,8 @@ class Object;
 using ReferenceRemap = std::function<Object*(Object*)>;
 
 // Copies every registered, writable field of `source` onto `target` (same type).
-// Fields holding handles to engine objects go through `remap` when given.
+// Handles to engine objects go through `remap` when given, wherever a field holds them:
+// directly, in sequences, maps and sets (keys too), and in optional handles, at any nesting.
 void CopyRegisteredFields(const Object& source, Object& target, const ReferenceRemap& remap);
 
 } // namespace Engine

@@ -36,9 +36,10 @@ void Guarded(Component* c, F&& f)
 
 void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out)
 {
-    out.push_back(o);
-    for (auto* child : o->children())
-        CollectSubtree(child, out);
+    o->VisitDepthFirst(true, [&out](const SceneObject& n) {
+        out.push_back(const_cast<SceneObject*>(&n));
+        return true;
+    });
 }
 
 } // namespace

@@ -15,36 +15,27 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 {
 }
 
-Scene::~Scene() { roots_.clear(); }
-
-std::vector<SceneObject*> Scene::GetRootObjects() const
+Scene::~Scene()
 {
-    std::vector<SceneObject*> out;
-    out.reserve(roots_.size());
-    for (auto& r : roots_)
-        out.push_back(r.get());
-    return out;
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    roots_.TakeAll(roots);
 }
+
+std::vector<SceneObject*> Scene::GetRootObjects() const { return roots_.Snapshot(); }
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> root, int index)
 {
-    root->parent_ = nullptr;
-    root->SetSceneRecursive(this);
+    SceneObject& adopted = *root;
+    adopted.parent_ = nullptr;
+    adopted.SetSceneRecursive(this);
     if (index < 0 || index > rootCount())
-        roots_.push_back(std::move(root));
+        roots_.Append(std::move(root));
     else
-        roots_.insert(roots_.begin() + index, std::move(root));
+        roots_.Insert(static_cast<std::size_t>(index), std::move(root));
+    adopted.OnParentChanged();
 }
 
-std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject* root)
-{
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == root; });
-    if (it == roots_.end())
-        return nullptr;
-    auto out = std::move(*it);
-    roots_.erase(it);
-    return out;
-}
+std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject* root) { return root ? roots_.Release(*root) : nullptr; }
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/child_list.h"
 #include "engine/core/object.h"
 
 #include <functional>
@@ -39,7 +40,7 @@ private:
     int buildIndex_ = -1;
     int handle_ = 0;
     bool isLoaded_ = true;
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    ChildList roots_;
 };
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };

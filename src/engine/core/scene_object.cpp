@@ -18,8 +18,15 @@ SceneObject::SceneObject(std::string name, Scene* scene) : scene_(scene)
 
 SceneObject::~SceneObject()
 {
-    // Children and components go first so that nothing outlives its owner's handle.
-    children_.clear();
+    // Descendants go before their ancestors, so nothing outlives its owner's handle. The
+    // subtree is flattened first (each object after its ancestors) and freed from the
+    // back, so no destructor recurses, however deep the hierarchy.
+    std::vector<std::unique_ptr<SceneObject>> doomed;
+    children_.TakeAll(doomed);
+    for (std::size_t i = 0; i < doomed.size(); ++i)
+        doomed[i]->children_.TakeAll(doomed);
+    while (!doomed.empty())
+        doomed.pop_back();
     components_.clear();
 }
 
@@ -47,22 +54,25 @@ SceneObject* SceneObject::Create(std::string name, Scene* scene, bool active)
 void SceneObject::RecomputeActiveInHierarchy(std::vector<SceneObject*>& activated,
                                              std::vector<SceneObject*>& deactivated)
 {
-    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ != nullptr);
-    const bool now = parentActive && activeSelf_ && IsAlive();
-    if (now != activeInHierarchy_) {
-        activeInHierarchy_ = now;
-        (now ? activated : deactivated).push_back(this);
+    for (const SceneObject* node = this; node; node = node->NextInSubtree(*this, true)) {
+        auto* o = const_cast<SceneObject*>(node);
+        const bool parentActive = o->parent_ ? o->parent_->activeInHierarchy_ : (o->scene_ != nullptr);
+        const bool now = parentActive && o->activeSelf_ && o->IsAlive();
+        if (now != o->activeInHierarchy_) {
+            o->activeInHierarchy_ = now;
+            (now ? activated : deactivated).push_back(o);
+        }
     }
-    for (auto& child : children_)
-        child->RecomputeActiveInHierarchy(activated, deactivated);
 }
 
 void SceneObject::RunActivation(const std::vector<SceneObject*>& activated,
                                 const std::vector<SceneObject*>& deactivated)
 {
+    // Hooks may switch objects of either list back (a child's OnDisable reactivating its
+    // parent): each object's state is read again just before it is handled.
     std::vector<Handle<SceneObject>> off(deactivated.begin(), deactivated.end());
     for (auto& h : off)
-        if (auto* o = h.Get())
+        if (auto* o = h.Get(); o && !o->activeInHierarchy_)
             o->DisableComponents();
     std::vector<Handle<SceneObject>> on(activated.begin(), activated.end());
     for (auto& h : on)
@@ -76,11 +86,7 @@ void SceneObject::WakeAndEnable(Component* c)
     Handle<Component> keep(c);
     if (!c->awoken_) {
         c->awoken_ = true;
-        try {
-            c->Awake();
-        } catch (const std::exception& e) {
-            Log::Exception(e, c);
-        }
+        RunLogged([c] { c->Awake(); }, c);
     }
     if (keep)
         Runtime::Current().OnComponentEnabled(c);
@@ -102,6 +108,9 @@ void SceneObject::DisableComponents()
 {
     auto& runtime = Runtime::Current();
     for (std::size_t i = 0; i < components_.size(); ++i) {
+        // An OnDisable may have activated this object again.
+        if (activeInHierarchy_)
+            return;
         Component* c = components_[i].get();
         if (c->IsAlive()) {
             runtime.OnComponentDisabled(c);
@@ -143,8 +152,12 @@ void SceneObject::SetLayer(int layer)
 void SceneObject::SetLayerRecursively(int layer)
 {
     SetLayer(layer);
-    for (auto& child : children_)
-        child->SetLayerRecursively(layer);
+    if (layer_ != layer)
+        return;
+    VisitDepthFirst(true, [layer](const SceneObject& o) {
+        const_cast<SceneObject&>(o).layer_ = layer;
+        return true;
+    });
 }
 
 // ----- hierarchy ----------------------------------------------------------
@@ -163,17 +176,25 @@ SceneObject* SceneObject::GetChild(int index) const
         Log::Error("Transform child out of bounds", this);
         return nullptr;
     }
-    return children_[static_cast<std::size_t>(index)].get();
+    return children_.At(static_cast<std::size_t>(index));
 }
 
-std::vector<SceneObject*> SceneObject::children() const
+std::vector<SceneObject*> SceneObject::children() const { return children_.Snapshot(); }
+
+const SceneObject* SceneObject::NextInSubtree(const SceneObject& top, bool descend) const
 {
-    std::vector<SceneObject*> out;
-    out.reserve(children_.size());
-    for (auto& c : children_)
-        out.push_back(c.get());
-    return out;
+    if (descend)
+        if (const SceneObject* first = children_.First())
+            return first;
+    for (const SceneObject* o = this; o != &top && o->parent_; o = o->parent_)
+        if (const SceneObject* next = o->parent_->children_.After(*o))
+            return next;
+    return nullptr;
 }
+
+const ChildList& SceneObject::siblings() const { return parent_ ? parent_->children_ : scene_->roots_; }
+
+ChildList& SceneObject::siblings() { return parent_ ? parent_->children_ : scene_->roots_; }
 
 bool SceneObject::IsChildOf(const SceneObject* ancestor) const
 {
@@ -191,12 +212,9 @@ SceneObject* SceneObject::Find(const std::string& path) const
         const auto slash = path.find('/', start);
         const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!part.empty()) {
-            const SceneObject* next = nullptr;
-            for (auto& child : current->children_)
-                if (child->IsAlive() && child->name() == part) {
-                    next = child.get();
-                    break;
-                }
+            const SceneObject* next = current->children_.First();
+            while (next && !(next->IsAlive() && next->name() == part))
+                next = current->children_.After(*next);
             current = next;
         }
         if (slash == std::string::npos)
@@ -209,10 +227,7 @@ SceneObject* SceneObject::Find(const std::string& path) const
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner()
 {
     if (parent_) {
-        auto& list = parent_->children_;
-        auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
-        std::unique_ptr<SceneObject> self = std::move(*it);
-        list.erase(it);
+        std::unique_ptr<SceneObject> self = parent_->children_.Release(*this);
         parent_ = nullptr;
         return self;
     }
@@ -223,26 +238,37 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner()
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index)
 {
-    child->parent_ = this;
-    child->SetSceneRecursive(scene_);
+    SceneObject& adopted = *child;
+    adopted.parent_ = this;
+    adopted.SetSceneRecursive(scene_);
     if (index < 0 || index > childCount())
-        children_.push_back(std::move(child));
+        children_.Append(std::move(child));
     else
-        children_.insert(children_.begin() + index, std::move(child));
+        children_.Insert(static_cast<std::size_t>(index), std::move(child));
+    adopted.OnParentChanged();
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene)
 {
-    scene_ = scene;
-    for (auto& c : children_)
-        c->SetSceneRecursive(scene);
+    VisitDepthFirst(true, [scene](const SceneObject& o) {
+        const_cast<SceneObject&>(o).scene_ = scene;
+        return true;
+    });
+}
+
+void SceneObject::OnParentChanged()
+{
+    if (transform_)
+        transform_->InvalidateWorld();
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays)
 {
     if (!IsAlive() || newParent == parent_)
         return;
-    if (newParent && newParent->IsChildOf(this)) {
+    // A childless object cannot become its own ancestor: the walk up is skipped then, so
+    // chaining objects one under the next stays linear.
+    if (newParent && (newParent == this || (childCount() > 0 && newParent->IsChildOf(this)))) {
         Log::Error("Cannot make '" + name() + "' a child of its own descendant '" + newParent->name() + "'.", this);
         return;
     }
@@ -272,29 +298,24 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays)
 
 int SceneObject::GetSiblingIndex() const
 {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this)
-            return static_cast<int>(i);
-    return 0;
+    if (!parent_ && !scene_)
+        return 0;
+    return static_cast<int>(siblings().IndexOf(*this));
 }
 
 void SceneObject::SetSiblingIndex(int index)
 {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    const int current = GetSiblingIndex();
-    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (index == current)
+    if (!parent_ && !scene_)
         return;
-    auto self = std::move(list[static_cast<std::size_t>(current)]);
-    list.erase(list.begin() + current);
-    list.insert(list.begin() + index, std::move(self));
+    siblings().Move(*this, static_cast<std::size_t>(std::max(index, 0)));
 }
 
 void SceneObject::SetAsLastSibling()
 {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    SetSiblingIndex(static_cast<int>(list.size()) - 1);
+    if (!parent_ && !scene_)
+        return;
+    ChildList& list = siblings();
+    list.Move(*this, list.size() - 1);
 }
 
 // ----- components ---------------------------------------------------------
@@ -303,6 +324,13 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component)
 {
     if (!component)
         return nullptr;
+    if (IsDestroyRequested() || !IsAlive()) {
+        // It could never start nor run a frame, and its end would come after the object's own.
+        Log::Warning("AddComponent: '" + std::string(rttr::type::get(*component).get_name()) +
+                         "' was not added to '" + name() + "', which is being destroyed.",
+                     this);
+        return nullptr;
+    }
     Component* c = component.get();
     c->owner_ = this;
     if (!transform_)
@@ -366,17 +394,10 @@ void SceneObject::RemoveComponent(Component* component, std::vector<std::unique_
 
 // ----- messages -----------------------------------------------------------
 
-int SceneObject::DeliverMessage(const std::string& method, const rttr::variant& argument) const
+void SceneObject::CollectReceivers(Messages::Batch& batch) const
 {
-    std::vector<Handle<Component>> targets;
-    targets.reserve(components_.size());
     for (auto& c : components_)
-        targets.emplace_back(c.get());
-    int received = 0;
-    for (auto& h : targets)
-        if (auto* c = h.Get())
-            received += Messages::Invoke(*c, method, argument) ? 1 : 0;
-    return received;
+        batch.Add(*c);
 }
 
 void SceneObject::SendMessage(const std::string& method, rttr::variant argument, SendMessageOptions options,
@@ -384,7 +405,12 @@ void SceneObject::SendMessage(const std::string& method, rttr::variant argument,
 {
     if (!IsAlive())
         return;
-    const int received = (activeInHierarchy_ || includeInactive) ? DeliverMessage(method, argument) : 0;
+    int received = 0;
+    if (activeInHierarchy_ || includeInactive) {
+        Messages::Batch batch(method, argument);
+        CollectReceivers(batch);
+        received = batch.Run();
+    }
     if (received == 0 && options == SendMessageOptions::RequireReceiver)
         Log::Error("SendMessage " + method + " has no receiver!", this);
 }
@@ -394,15 +420,12 @@ void SceneObject::BroadcastMessage(const std::string& method, rttr::variant argu
 {
     if (!IsAlive())
         return;
-    std::vector<Handle<SceneObject>> targets;
+    Messages::Batch batch(method, argument);
     VisitDepthFirst(includeInactive, [&](const SceneObject& o) {
-        targets.emplace_back(&o);
+        o.CollectReceivers(batch);
         return true;
     });
-    int received = 0;
-    for (auto& h : targets)
-        if (auto* o = h.Get())
-            received += o->DeliverMessage(method, argument);
+    const int received = batch.Run();
     if (received == 0 && options == SendMessageOptions::RequireReceiver)
         Log::Error("BroadcastMessage " + method + " has no receiver!", this);
 }
@@ -411,14 +434,11 @@ void SceneObject::SendMessageUpwards(const std::string& method, rttr::variant ar
 {
     if (!IsAlive())
         return;
-    std::vector<Handle<SceneObject>> targets;
-    for (SceneObject* o = this; o; o = o->parent_)
+    Messages::Batch batch(method, argument);
+    for (const SceneObject* o = this; o; o = o->parent_)
         if (o->activeInHierarchy_)
-            targets.emplace_back(o);
-    int received = 0;
-    for (auto& h : targets)
-        if (auto* o = h.Get())
-            received += o->DeliverMessage(method, argument);
+            o->CollectReceivers(batch);
+    const int received = batch.Run();
     if (received == 0 && options == SendMessageOptions::RequireReceiver)
         Log::Error("SendMessageUpwards " + method + " has no receiver!", this);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/child_list.h"
 #include "engine/core/component.h"
+#include "engine/core/messages.h"
 #include "engine/core/object.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -66,11 +68,12 @@ public:
     T* AddComponent()
     {
         auto* c = new T();
-        AttachComponent(std::unique_ptr<Component>(c));
-        return Engine::IsAlive(c) ? c : nullptr;
+        // Null when refused (the component is gone then) or destroyed by its own wake.
+        return AttachComponent(std::unique_ptr<Component>(c)) ? c : nullptr;
     }
     Component* AddComponent(const rttr::type& type);
     // Adds a component created elsewhere (a factory). Wakes it at once on an active object.
+    // An object being destroyed refuses new components (logged as a warning): null then.
     Component* AttachComponent(std::unique_ptr<Component> component);
 
     std::vector<Component*> components() const;
@@ -155,16 +158,18 @@ public:
                             SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
 
     // Depth first over this subtree, this object first; the visitor returns false to stop.
+    // The walk follows parent links, so any depth works without growing the stack; the
+    // visitor must not move or destroy objects of the subtree.
     template <class F>
     bool VisitDepthFirst(bool includeInactive, F&& visit) const
     {
-        if (!includeInactive && !activeInHierarchy_)
-            return true;
-        if (!visit(*this))
-            return false;
-        for (auto& child : children_)
-            if (!child->VisitDepthFirst(includeInactive, visit))
+        const SceneObject* node = this;
+        while (node) {
+            const bool enter = includeInactive || node->activeInHierarchy_;
+            if (enter && !visit(*node))
                 return false;
+            node = node->NextInSubtree(*this, enter);
+        }
         return true;
     }
 
@@ -176,8 +181,15 @@ private:
     friend class SceneManager;
     friend class SceneLoader;
     friend struct SceneObjectFactory;
+    friend class ChildList;
 
     SceneObject(std::string name, Scene* scene);
+
+    // The object after this one in a depth-first walk of `top`'s subtree; with `descend`
+    // false this object's children are skipped. Null at the end of the subtree.
+    const SceneObject* NextInSubtree(const SceneObject& top, bool descend) const;
+    const ChildList& siblings() const;
+    ChildList& siblings();
 
     void RecomputeActiveInHierarchy(std::vector<SceneObject*>& activated, std::vector<SceneObject*>& deactivated);
     static void RunActivation(const std::vector<SceneObject*>& activated, const std::vector<SceneObject*>& deactivated);
@@ -188,12 +200,15 @@ private:
     std::unique_ptr<SceneObject> DetachFromOwner();
     void AdoptChild(std::unique_ptr<SceneObject> child, int index = -1);
     void RemoveComponent(Component* component, std::vector<std::unique_ptr<Object>>& graveyard);
-    int DeliverMessage(const std::string& method, const rttr::variant& argument) const;
+    void CollectReceivers(Messages::Batch& batch) const;
+    // The parent changed: the world pose follows the new one.
+    void OnParentChanged();
 
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    ChildList children_;
+    std::size_t slot_ = 0; // place in the parent's child list or the scene's root list
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

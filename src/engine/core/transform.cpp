@@ -2,6 +2,8 @@
 
 #include "engine/core/scene_object.h"
 
+#include <vector>
+
 namespace Engine {
 
 Transform* Transform::parent() const
@@ -30,13 +32,70 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         owner->SetParent(newParent ? newParent->sceneObject() : nullptr, worldPositionStays);
 }
 
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
+void Transform::SetLocalPosition(const Vector3& p)
+{
+    localPosition_ = p;
+    InvalidateWorld();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q)
+{
+    localRotation_ = q.Normalized();
+    InvalidateWorld();
+}
+
+void Transform::SetLocalScale(const Vector3& s)
+{
+    localScale_ = s;
+    InvalidateWorld();
+}
+
+void Transform::InvalidateWorld()
+{
+    if (worldStale_)
+        return;
+    worldStale_ = true;
+    const SceneObject* top = sceneObject();
+    if (!top)
+        return;
+    const SceneObject* node = top->NextInSubtree(*top, true);
+    while (node) {
+        Transform* t = node->transform_;
+        const bool wasFresh = t && !t->worldStale_;
+        if (t)
+            t->worldStale_ = true;
+        node = node->NextInSubtree(*top, wasFresh);
+    }
+}
+
+void Transform::UpdateWorld() const
+{
+    if (!worldStale_)
+        return;
+    thread_local std::vector<const Transform*> chain;
+    chain.clear();
+    for (const Transform* t = this; t && t->worldStale_; t = t->parent())
+        chain.push_back(t);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform& t = **it;
+        const Matrix4x4 local = Matrix4x4::TRS(t.localPosition_, t.localRotation_, t.localScale_);
+        if (const Transform* p = t.parent()) {
+            t.localToWorld_ = p->localToWorld_ * local;
+            t.worldRotation_ = p->worldRotation_ * t.localRotation_;
+            t.lossyScale_ = Vector3::Scale(p->lossyScale_, t.localScale_);
+        } else {
+            t.localToWorld_ = local;
+            t.worldRotation_ = t.localRotation_;
+            t.lossyScale_ = t.localScale_;
+        }
+        t.worldStale_ = false;
+    }
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const
 {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    UpdateWorld();
+    return localToWorld_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
@@ -50,13 +109,13 @@ Vector3 Transform::position() const
 void Transform::SetPosition(const Vector3& world)
 {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const
 {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world)
@@ -67,8 +126,8 @@ void Transform::SetRotation(const Quaternion& world)
 
 Vector3 Transform::lossyScale() const
 {
-    const Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+    UpdateWorld();
+    return lossyScale_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q)

@@ -11,8 +11,9 @@ class SceneObject;
 
 enum class Space { World = 0, Self = 1 };
 
-// Position, rotation and scale of a scene object, local to its parent. World values
-// are derived on demand from the parent chain.
+// Position, rotation and scale of a scene object, local to its parent. World values are
+// cached: a change marks the transform and its descendants stale, and a read brings the
+// stale part of its parent chain up to date from the top, without recursion.
 class Transform : public Component {
     RTTR_ENABLE(Component)
 public:
@@ -25,11 +26,11 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p);
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q); // normalized on assignment
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e.x, e.y, e.z)); }
 
@@ -64,9 +65,21 @@ public:
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
 
 private:
+    friend class SceneObject;
+
+    // Marks this transform and its subtree stale. A stale transform's descendants are all
+    // stale, so marking stops at the first one already marked.
+    void InvalidateWorld();
+    void UpdateWorld() const;
+
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
+
+    mutable Matrix4x4 localToWorld_;
+    mutable Quaternion worldRotation_ = Quaternion::identity;
+    mutable Vector3 lossyScale_ = Vector3::one;
+    mutable bool worldStale_ = true;
 };
 
 } // namespace Engine

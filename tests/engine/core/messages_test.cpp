@@ -2,11 +2,32 @@
 
 #include "engine/core/transform.h"
 
+#include "engine/reflection/registration.h"
+
 #include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
 
 using namespace Engine;
 
 namespace {
+
+// Integer handlers for argument conversions, and one that throws a non-standard kind.
+class NumberReceiver : public ScriptComponent {
+    RTTR_ENABLE(ScriptComponent)
+public:
+    int lastInt = -1;
+    long long lastLong = -1;
+    unsigned lastUnsigned = 1;
+    int calls = 0;
+    void TakeInt(int v) { lastInt = v; ++calls; }
+    void TakeLong(long long v) { lastLong = v; ++calls; }
+    void TakeUnsigned(unsigned v) { lastUnsigned = v; ++calls; }
+    void Throw42() { throw 42; }
+    void Count() { ++calls; }
+};
 
 class MessagesTest : public TestSupport::EngineTest {
 protected:
@@ -80,6 +101,77 @@ TEST_F(MessagesTest, AThrowingHandlerIsLoggedAndOthersStillRun)
     EXPECT_EQ(second->received, 1);
 }
 
+enum class Route { Send, Broadcast, Upwards };
+
+class ThrowingHandlerTest : public MessagesTest, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(ThrowingHandlerTest, ANonStandardThrowIsLoggedWithTheComponentAndTheOthersStillReceive)
+{
+    auto* thrower = child->AddComponent<NumberReceiver>();
+    auto* after = child->AddComponent<NumberReceiver>();
+    auto send = [&](const char* method) {
+        switch (GetParam()) {
+        case Route::Send: child->SendMessage(method); break;
+        case Route::Broadcast: root->BroadcastMessage(method); break;
+        case Route::Upwards: child->SendMessageUpwards(method); break;
+        }
+    };
+    EXPECT_NO_THROW(send("Throw42"));
+    send("Count");
+    EXPECT_EQ(after->calls, 1);
+    ASSERT_TRUE(log_.Contains(LogType::Exception, "unknown exception"));
+    int logged = 0;
+    for (const LogMessage& m : log_.Messages()) {
+        if (m.type == LogType::Exception) {
+            EXPECT_TRUE(m.contextInstanceId == thrower->GetInstanceID() || m.contextInstanceId == after->GetInstanceID());
+            ++logged;
+        }
+    }
+    EXPECT_EQ(logged, 2) << "each receiver's throw is its own log line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ThrowingHandlerTest, ::testing::Values(Route::Send, Route::Broadcast, Route::Upwards));
+
+struct ConversionCase {
+    const char* name;
+    rttr::variant argument;
+    int asInt;
+    long long asLong;
+    unsigned asUnsigned;
+};
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+
+class ArgumentConversionTest : public MessagesTest, public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(ArgumentConversionTest, FloatingPointArgumentsSaturateIntoIntegerHandlers)
+{
+    const ConversionCase& c = GetParam();
+    auto* receiver = root->AddComponent<NumberReceiver>();
+    root->SendMessage("TakeInt", c.argument);
+    root->SendMessage("TakeLong", c.argument);
+    root->SendMessage("TakeUnsigned", c.argument);
+    EXPECT_EQ(receiver->calls, 3);
+    EXPECT_EQ(receiver->lastInt, c.asInt);
+    EXPECT_EQ(receiver->lastLong, c.asLong);
+    EXPECT_EQ(receiver->lastUnsigned, c.asUnsigned);
+    EXPECT_EQ(log_.Count(LogType::Error), 0);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ArgumentConversionTest,
+    ::testing::Values(ConversionCase{"NaN", kNaN, 0, 0, 0u},
+                      ConversionCase{"DoubleNaN", std::numeric_limits<double>::quiet_NaN(), 0, 0, 0u},
+                      ConversionCase{"PlusInfinity", kInf, INT_MAX, LLONG_MAX, UINT_MAX},
+                      ConversionCase{"MinusInfinity", -kInf, INT_MIN, LLONG_MIN, 0u},
+                      ConversionCase{"TooLarge", 3e9f, INT_MAX, 3000000000LL, 3000000000u},
+                      ConversionCase{"Fraction", -2.75f, -2, -2, 0u},
+                      ConversionCase{"Whole", 7.0, 7, 7, 7u}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(MessagesTest, AwakeCanBeCalledByName)
 {
     TestSupport::Journal().clear();
@@ -101,3 +193,14 @@ TEST_F(MessagesTest, LookupsByTypeInterfaceAndName)
 }
 
 } // namespace
+
+RTTR_REGISTRATION
+{
+    using Engine::Reflection::Class;
+    Class<NumberReceiver>("Tests.NumberReceiver")
+        .Method("TakeInt", &NumberReceiver::TakeInt)
+        .Method("TakeLong", &NumberReceiver::TakeLong)
+        .Method("TakeUnsigned", &NumberReceiver::TakeUnsigned)
+        .Method("Throw42", &NumberReceiver::Throw42)
+        .Method("Count", &NumberReceiver::Count);
+}
