@@ -1,7 +1,8 @@
 // The engine core at scale: object lifetime, hierarchy, routines, lookups, messages and the
 // frame loop over 1k, 10k and 100k objects. Operations over N objects report their
 // complexity against N log N; the per-frame costs run side by side with a floor (a plain
-// virtual or std::function call over as many objects), whose ratio is the engine's overhead.
+// virtual call to the same components, a std::function call per routine), whose ratio is the
+// engine's overhead.
 //
 // MEWSLY_BENCH_MAX_N=<n> leaves out the cases above n objects (the slow 100k cases while
 // an operation still grows faster than it should).
@@ -316,34 +317,22 @@ void BM_FrameUpdateHooks(benchmark::State& state)
 }
 BENCHMARK(BM_FrameUpdateHooks)->Apply(Sizes)->Complexity(benchmark::oNLogN);
 
-// The floor of per-object calls: one virtual call per object, the objects allocated one by one.
-struct Updatable {
-    virtual ~Updatable() = default;
-    virtual void Update() = 0;
-};
-struct CountingUpdatable final : Updatable {
-    long updates = 0;
-    void Update() override { ++updates; }
-};
-
-std::vector<std::unique_ptr<Updatable>> MakeUpdatables(long n)
-{
-    std::vector<std::unique_ptr<Updatable>> all;
-    for (long i = 0; i < n; ++i)
-        all.push_back(std::make_unique<CountingUpdatable>());
-    return all;
-}
-
-// The floor of the update hooks and of SendMessage.
+// The floor of the update hooks and of SendMessage: a plain virtual call to each of the
+// same components, as the engine lays them out.
 void BM_FloorVirtualCall(benchmark::State& state)
 {
-    auto all = MakeUpdatables(state.range(0));
+    auto runtime = MakeRuntime();
+    auto objects = MakeRoots(state.range(0));
+    std::vector<Engine::Component*> components;
+    for (auto* o : objects)
+        components.push_back(o->AddComponent<Ticker>());
     for (auto _ : state) {
-        for (auto& u : all)
-            u->Update();
+        for (auto* c : components)
+            c->Update();
         benchmark::ClobberMemory();
     }
     Report(state);
+    Clear(*runtime, objects);
 }
 BENCHMARK(BM_FloorVirtualCall)->Apply(Sizes)->Complexity(benchmark::oNLogN);
 
