@@ -27,3 +27,11 @@ cd "$build"
 # Broken authored content fails the run.
 "$build/bin/mewsly" --verify-assets
 ctest --output-on-failure --parallel "$(nproc)" --timeout 120
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (leaks
+# included): the first fault stops its test and fails the run.
+asan=${MEWSLY_ASAN_BUILD_DIR:-$root/build-asan}
+cmake -S "$root" -B "$asan" -G Ninja -DMEWSLY_ASAN=ON -DMEWSLY_BENCHMARKS=OFF >/dev/null
+cmake --build "$asan" --parallel "$(nproc)" >/dev/null
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+  ctest --test-dir "$asan" --output-on-failure --parallel "$(nproc)" --timeout 300
