@@ -47,7 +47,7 @@ SceneObject* SceneObject::Create(std::string name, Scene* scene, bool active)
 void SceneObject::RecomputeActiveInHierarchy(std::vector<SceneObject*>& activated,
                                              std::vector<SceneObject*>& deactivated)
 {
-    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ != nullptr);
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ != nullptr && !scene_->holdsActivation());
     const bool now = parentActive && activeSelf_ && IsAlive();
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
