@@ -31,7 +31,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine)
     if (host->routines_)
         host->routines_->prevInHost = &r;
     host->routines_ = &r;
-    r.stack.push_back(std::move(routine));
+    r.body = std::move(routine);
     r.state = std::make_shared<RoutineHandle::State>();
     r.state->id = ++nextId_;
     r.state->running = &r;
@@ -68,7 +68,7 @@ void RoutineScheduler::Unlink(Running& r)
     r.host = nullptr;
 }
 
-void RoutineScheduler::Finish(Running& r)
+void RoutineScheduler::Finish(Running& r, bool releaseNow)
 {
     if (r.finished)
         return;
@@ -92,7 +92,29 @@ void RoutineScheduler::Finish(Running& r)
         }
     r.waiters.clear();
     r.liveWaiters = 0;
-    dead_.push_back(&r);
+    if (releaseNow && !r.stepping)
+        Release(r);
+    else
+        dead_.push_back(&r);
+}
+
+void RoutineScheduler::Release(Running& r)
+{
+    ++r.ticket;
+    // Releasing a body runs its locals' destructors, which may end other routines.
+    Routine body = std::move(r.body);
+    std::vector<Routine> nested = std::move(r.nested);
+    std::function<bool()> predicate = std::move(r.predicate);
+    r.nested.clear();
+    r.state.reset();
+    r.waiters.clear();
+    r.liveWaiters = 0;
+    r.wait = Wait::None;
+    free_.push_back(&r);
+    while (!nested.empty())
+        nested.pop_back(); // innermost first
+    body = Routine();
+    predicate = nullptr;
 }
 
 bool RoutineScheduler::HostGone(const Running& r) const
@@ -108,25 +130,35 @@ void RoutineScheduler::Advance(Running& r)
         return;
     r.stepping = true;
     r.wait = Wait::None;
-    while (!r.finished && !r.stack.empty()) {
+    while (!r.finished && !r.empty()) {
         bool more = false;
-        const bool ok = RunLogged([&] { more = r.stack.back().MoveNext(); }, r.host);
+        Routine& top = r.top();
+        const bool ok = RunLogged([&] { more = top.MoveNext(); }, r.host);
         if (!ok) {
-            Finish(r);
-            break;
+            r.stepping = false;
+            Finish(r, true); // an exception ends the body; it goes at once
+            return;
         }
         if (r.finished)
             break;
         if (!more) {
-            r.stack.pop_back(); // resume the body that waited on the nested one
+            if (r.nested.empty())
+                break;
+            r.nested.pop_back(); // resume the body that waited on the nested one
             continue;
         }
-        YieldInstruction& current = r.stack.back().Current();
+        YieldInstruction& current = top.Current();
+        if (current.index() == 0) { // the common case, next frame
+            r.yieldFrame = time_.frameCount;
+            r.wait = Wait::NextFrame;
+            frameWaits_.push_back({&r, r.ticket});
+            break;
+        }
         if (auto* nested = std::get_if<std::shared_ptr<Routine>>(&current)) {
             std::shared_ptr<Routine> body = std::move(*nested);
             current = WaitForNextFrame{};
             if (body && body->IsValid())
-                r.stack.push_back(std::move(*body));
+                r.nested.push_back(std::move(*body));
             continue;
         }
         if (auto* other = std::get_if<RoutineHandle>(&current)) {
@@ -145,8 +177,8 @@ void RoutineScheduler::Advance(Running& r)
         break;
     }
     r.stepping = false;
-    if (!r.finished && r.stack.empty())
-        Finish(r);
+    if (!r.finished && r.wait == Wait::None)
+        Finish(r, true); // the body ran to its end; its frame goes at once
 }
 
 void RoutineScheduler::Park(Running& r, YieldInstruction& current)
@@ -238,7 +270,8 @@ void RoutineScheduler::ResumeFrameWaits()
             continue;
         }
         ++r.ticket;
-        r.predicate = nullptr;
+        if (r.predicate)
+            r.predicate = nullptr;
         Advance(r);
     }
     frameSpare_.clear();
@@ -318,18 +351,7 @@ void RoutineScheduler::Collect()
                 dead_.push_back(r);
                 continue;
             }
-            ++r->ticket;
-            // Releasing a body runs its locals' destructors, which may end other routines.
-            std::vector<Routine> stack = std::move(r->stack);
-            std::function<bool()> predicate = std::move(r->predicate);
-            r->stack.clear();
-            r->state.reset();
-            r->waiters.clear();
-            r->liveWaiters = 0;
-            r->wait = Wait::None;
-            free_.push_back(r);
-            stack.clear();
-            predicate = nullptr;
+            Release(*r);
         }
         if (!dead_.empty() && dead_.size() == dead.size())
             break;

@@ -24,21 +24,27 @@ struct RoutineEntry {
 struct RunningRoutine {
     enum class Wait : std::uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedStep, Until, While, Other, Ready };
 
+    // Read on every resume, so kept together at the front.
+    std::uint32_t ticket = 0;
+    Wait wait = Wait::None;
+    bool stepping = false;
+    bool finished = false;
+    int yieldFrame = 0;
     Component* host = nullptr;
+    Routine body;               // the routine's own body
+    std::vector<Routine> nested; // bodies it yielded, innermost last
+    double resumeAt = 0;
+
     RunningRoutine* prevInHost = nullptr;
     RunningRoutine* nextInHost = nullptr;
-    std::vector<Routine> stack; // the body at the bottom, nested bodies above it
     std::shared_ptr<RoutineHandle::State> state;
     std::function<bool()> predicate;
     std::vector<RoutineEntry> waiters; // routines waiting for this one to end, in yield order
     std::uint32_t liveWaiters = 0;
     RunningRoutine* awaited = nullptr; // while waiting on another routine
-    double resumeAt = 0;
-    int yieldFrame = 0;
-    std::uint32_t ticket = 0;
-    Wait wait = Wait::None;
-    bool stepping = false;
-    bool finished = false;
+
+    Routine& top() { return nested.empty() ? body : nested.back(); }
+    bool empty() const { return !body.IsValid(); }
 };
 
 } // namespace detail
@@ -77,7 +83,10 @@ private:
     Running* Allocate();
     void Advance(Running& r);
     void Park(Running& r, YieldInstruction& current);
-    void Finish(Running& r);
+    // Ends the routine. A stopped routine's body is released at the end of the frame, so a
+    // stop runs nobody's code; one that ran to its end is released at once.
+    void Finish(Running& r, bool releaseNow = false);
+    void Release(Running& r);
     void Unlink(Running& r);
     bool HostGone(const Running& r) const;
     bool FrameWaitDue(Running& r);
