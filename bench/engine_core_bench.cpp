@@ -323,7 +323,8 @@ void BM_FloorVirtualCall(benchmark::State& state)
 {
     auto runtime = MakeRuntime();
     auto objects = MakeRoots(state.range(0));
-    std::vector<Engine::Component*> components;
+    // Through the component's own type: the engine's base hooks are private, the call stays virtual.
+    std::vector<Ticker*> components;
     for (auto* o : objects)
         components.push_back(o->AddComponent<Ticker>());
     for (auto _ : state) {

@@ -37,13 +37,13 @@ void DataAsset::Adopt(std::unique_ptr<DataAsset> asset)
 {
     DataAsset* raw = asset.get();
     Runtime::Current().AdoptAsset(std::unique_ptr<Object>(asset.release()));
-    raw->OnEnable();
+    RunLogged([raw] { raw->OnEnable(); }, raw);
 }
 
 void DataAsset::NotifyDestroy()
 {
-    OnDisable();
-    OnDestroy();
+    RunLogged([this] { OnDisable(); }, this);
+    RunLogged([this] { OnDestroy(); }, this);
 }
 
 DataAsset* DataAsset::Create(const rttr::type& type)

@@ -11,7 +11,33 @@ const std::string kEmpty;
 }
 
 Component::Component() = default;
-Component::~Component() = default;
+
+Component::~Component()
+{
+    // Normally stopped by the destroy; a component freed some other way takes its routines along.
+    if (routines_)
+        if (auto* runtime = Runtime::TryCurrent())
+            runtime->StopRoutines(this);
+}
+
+// Only reached for a type that does not override the hook (the base versions are private).
+void Component::Update()
+{
+    if (auto* runtime = Runtime::TryCurrent())
+        runtime->componentHooks().NoteAbsent(this, FrameHook::Update);
+}
+
+void Component::FixedUpdate()
+{
+    if (auto* runtime = Runtime::TryCurrent())
+        runtime->componentHooks().NoteAbsent(this, FrameHook::FixedUpdate);
+}
+
+void Component::LateUpdate()
+{
+    if (auto* runtime = Runtime::TryCurrent())
+        runtime->componentHooks().NoteAbsent(this, FrameHook::LateUpdate);
+}
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 

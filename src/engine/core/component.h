@@ -5,6 +5,7 @@
 
 #include <rttr/variant.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,6 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -77,8 +75,17 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
 private:
+    // The per-frame hooks. Overrides may be public; these base versions are private so that
+    // they run only for a type that does not override them, which tells the frame loop to
+    // leave that type out of the hook's list.
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
+
     friend class SceneObject;
     friend class Runtime;
+    friend class ComponentHooks;
+    friend class RoutineScheduler;
     friend struct SceneObjectFactory;
 
     SceneObject* owner_ = nullptr;
@@ -86,8 +93,14 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableState_ = false;
-    // Slot in the runtime's first-enabled list of per-frame hooks; npos until first enabled.
-    std::size_t frameSlot_ = static_cast<std::size_t>(-1);
+    bool listed_ = false; // in the per-frame hook lists since its first enable
+    // Slots in the frame loop's per-hook lists (fixed, update, late); npos when not listed.
+    std::uint32_t hookSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};
+    // The routines this component hosts (an intrusive list owned by the scheduler).
+    detail::RunningRoutine* routines_ = nullptr;
+
+public:
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
 };
 
 // The kind of components written by the game and its framework (as opposed to the

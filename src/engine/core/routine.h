@@ -5,27 +5,71 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
 namespace Engine {
 
+namespace detail {
+struct RunningRoutine;
+
+// The predicates of WaitUntil and WaitWhile. A wait holds only a token, so the wait value
+// is trivially destructible; the scheduler takes the predicate when the wait is yielded.
+// A predicate nobody took is dropped at the second end of frame after it was stored.
+class WaitPredicates {
+public:
+    static std::uint64_t Store(std::function<bool()> predicate);
+    // The stored predicate, once; empty for a token already taken or dropped.
+    static std::function<bool()> Take(std::uint64_t token);
+    static void Sweep();
+    static void Clear();
+    static std::size_t Count();
+};
+
+template <class F, class Wait>
+concept WaitPredicate = !std::is_same_v<std::remove_cvref_t<F>, Wait> && std::is_invocable_r_v<bool, F&>;
+// g++ 12 destroys every temporary made inside a co_yield operand twice (a lambda written
+// there included). A temporary predicate is therefore accepted only when destroying it is a
+// no-op; one that owns something is named first and passed by name, and copied here.
+template <class F>
+concept HarmlessTemporary = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
+template <class Wait>
+class PredicateWait {
+public:
+    PredicateWait() = default;
+    template <class F>
+        requires WaitPredicate<F, Wait> && HarmlessTemporary<F>
+    PredicateWait(F&& predicate) : token_(WaitPredicates::Store(std::function<bool()>(std::forward<F>(predicate))))
+    {
+    }
+    // Refused: a temporary predicate that owns something (a lambda capturing by value, a
+    // std::function). Name it and pass the name.
+    template <class F>
+        requires WaitPredicate<F, Wait> && (!HarmlessTemporary<F>)
+    PredicateWait(F&& predicate) = delete;
+
+    std::uint64_t token() const { return token_; }
+
+private:
+    std::uint64_t token_ = 0;
+};
+} // namespace detail
+
 // Wait values a routine yields (`co_yield WaitForSeconds{2}`); `co_yield nullptr` waits one frame.
-//
-// g++ 12 destroys temporaries made inside a co_yield operand twice. Waits that own
-// something (WaitUntil and WaitWhile with a lambda that captures by value) must be built
-// in a local first and moved in:
-//     Engine::YieldInstruction wait = Engine::WaitUntil{[job] { return job->done; }};
-//     co_yield std::move(wait);
-// Trivial waits (WaitForSeconds{2}, nullptr), lambdas that capture only references or
-// pointers, nested bodies (`co_yield Inner()`) and routine handles are safe as they are.
 struct WaitForNextFrame {};
 struct WaitForSeconds { float seconds = 0; };          // scaled game time
 struct WaitForSecondsRealtime { float seconds = 0; };  // unscaled real time
 struct WaitForEndOfFrame {};                           // after rendering, this frame
 struct WaitForFixedUpdate {};                          // after the next physics step's hooks
-struct WaitUntil { std::function<bool()> predicate; }; // polled from the next frame
-struct WaitWhile { std::function<bool()> predicate; };
+// Polled from the next frame. Each wait is yielded once: yielding hands its predicate over.
+struct WaitUntil : detail::PredicateWait<WaitUntil> {
+    using PredicateWait::PredicateWait;
+};
+struct WaitWhile : detail::PredicateWait<WaitWhile> {
+    using PredicateWait::PredicateWait;
+};
 
 class Routine;
 
@@ -42,6 +86,7 @@ public:
     struct State {
         std::uint64_t id = 0;
         bool finished = false;
+        detail::RunningRoutine* running = nullptr; // the scheduler's record while it runs
     };
     explicit RoutineHandle(std::shared_ptr<State> state) : state_(std::move(state)) {}
     const std::shared_ptr<State>& state() const { return state_; }
@@ -74,8 +119,8 @@ public:
         std::suspend_always yield_value(WaitForSecondsRealtime w) { return Store(w); }
         std::suspend_always yield_value(WaitForEndOfFrame w) { return Store(w); }
         std::suspend_always yield_value(WaitForFixedUpdate w) { return Store(w); }
-        std::suspend_always yield_value(WaitUntil w) { return Store(std::move(w)); }
-        std::suspend_always yield_value(WaitWhile w) { return Store(std::move(w)); }
+        std::suspend_always yield_value(WaitUntil w) { return Store(w); }
+        std::suspend_always yield_value(WaitWhile w) { return Store(w); }
         // A nested body: the scheduler runs it to its end, then resumes this one.
         std::suspend_always yield_value(Routine&& nested);
         std::suspend_always yield_value(RoutineHandle other) { return Store(std::move(other)); }
@@ -138,8 +183,8 @@ inline bool Routine::MoveNext()
     if (IsDone())
         return false;
     handle_.resume();
-    if (auto error = std::exchange(handle_.promise().error, nullptr))
-        std::rethrow_exception(error);
+    if (handle_.promise().error)
+        std::rethrow_exception(std::exchange(handle_.promise().error, nullptr));
     return !handle_.done();
 }
 

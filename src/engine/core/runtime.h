@@ -1,9 +1,20 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/component_hooks.h"
+#include "engine/core/delayed_calls.h"
+#include "engine/core/destroy_queue.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/frame_phase.h"
+#include "engine/core/hook_list.h"
 #include "engine/core/object.h"
+#include "engine/core/object_registry.h"
+#include "engine/core/quit_sequence.h"
 #include "engine/core/routine.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/service_store.h"
 
 #include <atomic>
 #include <cstdint>
@@ -11,8 +22,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -26,43 +35,6 @@ public:
     virtual void NotifyDestroy() = 0;
 };
 
-// The phases of one frame, in the order they run. Engine services (input, physics,
-// tweens, animation, rendering) attach their work to a phase with AddPhaseHook.
-enum class FramePhase {
-    Clock,          // advance the clocks
-    SceneActivation,// finish pending scene loads
-    Input,          // sample input
-    FixedStep,      // each physics step, after the components' FixedUpdate
-    Pointer,        // pointer-on-collider callbacks and gestures
-    Update,         // after the components' Update
-    Tweens,
-    Routines,       // after the routines resumed and the delayed calls ran
-    Navigation,
-    Animation,
-    LateUpdate,     // after the components' LateUpdate
-    Render,
-    EndOfFrame,     // after the end-of-frame waits resumed
-    Destroy,        // after deferred destroys
-};
-
-struct TimeState {
-    double time = 0;            // scaled game time
-    float deltaTime = 0;        // scaled delta of this frame
-    double unscaledTime = 0;
-    float unscaledDeltaTime = 0;
-    double realtimeSinceStartup = 0;
-    float timeScale = 1;
-    float fixedDeltaTime = 0.02f;
-    double fixedTime = 0;
-    double fixedUnscaledTime = 0;
-    float maximumDeltaTime = 1.0f / 3.0f;
-    float smoothDeltaTime = 0;
-    double timeSinceLevelLoadStart = 0; // game time at the last single scene load
-    int frameCount = 0;
-    bool inFixedTimeStep = false;
-    double fixedAccumulator = 0;
-};
-
 struct RuntimeOptions {
     // Measure frames with the steady clock instead of the delta given to Step.
     bool realClock = false;
@@ -70,7 +42,9 @@ struct RuntimeOptions {
     bool loadProjectSettings = true;
 };
 
-// The engine's world: objects, scenes, the frame loop, routines and deferred destroys.
+// The engine's world and its frame loop. It owns the parts (clocks, object registry,
+// component hooks, routines, delayed calls, deferred destroys, scenes, services, the quit
+// sequence), each in its own class; Step is the frame, phase by phase.
 // One exists at a time; tests create their own, stepped frame by frame.
 class Runtime {
 public:
@@ -88,19 +62,20 @@ public:
     // Runs frames until the game quits; for the executable.
     int RunUntilQuit(float targetFrameSeconds = 1.0f / 60.0f);
 
-    TimeState& time() { return time_; }
-    const TimeState& time() const { return time_; }
-    FramePhase currentPhase() const { return phase_; }
-    bool inFrame() const { return inFrame_; }
+    TimeState& time() { return clock_.state(); }
+    const TimeState& time() const { return clock_.state(); }
+    FramePhase currentPhase() const { return frame_.phase; }
+    bool inFrame() const { return frame_.inFrame; }
 
     std::uint64_t AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(std::uint64_t id);
 
     // The quit sequence runs at the end of the frame in which it was asked for.
-    void RequestQuit() { quitRequested_ = true; }
-    bool hasQuit() const { return hasQuit_; }
-    bool isQuitting() const { return quitting_; }
-    // Runs the quit sequence at once (also used by the destructor's teardown).
+    void RequestQuit() { quit_.Request(); }
+    bool hasQuit() const { return quit_.hasQuit(); }
+    bool isQuitting() const { return quit_.quitting(); }
+    // Outside a frame, runs the quit sequence at once; inside one (from a hook), asks for it
+    // at the end of the frame, like Application::Quit.
     void Quit();
     // Work that runs in the quit sequence after the quit hooks and before teardown
     // (such as flushing stored preferences).
@@ -111,7 +86,7 @@ public:
     void SendApplicationFocus(bool focused);
 
     // Lookups over the loaded scenes and the data assets, in a stable order.
-    Object* FindObject(int instanceId) const;
+    Object* FindObject(int instanceId) const { return objects_.Find(instanceId); }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
     {
@@ -119,57 +94,65 @@ public:
         ForEachObject([&](Object* o) {
             if (auto* t = dynamic_cast<T*>(o); t && PassesActiveFilter(o, includeInactive))
                 out.push_back(t);
+            return true;
         });
         return out;
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const
     {
-        auto all = FindObjectsOfType<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        T* found = nullptr;
+        ForEachObject([&](Object* o) {
+            if (auto* t = dynamic_cast<T*>(o); t && PassesActiveFilter(o, includeInactive))
+                found = t;
+            return found == nullptr;
+        });
+        return found;
     }
     SceneObject* FindSceneObject(const std::string& name) const; // active only
     std::vector<SceneObject*> FindSceneObjectsWithTag(const std::string& tag) const;
 
     // Internal services used by objects and components.
-    void Register(Object* object);
+    void Register(Object* object) { objects_.Register(object); }
     void Unregister(Object* object);
-    void ScheduleDestroy(Object* object, float delay);
-    void DestroyImmediately(Object* object);
-    void Bury(std::unique_ptr<Object> object);
-    void OnComponentEnabled(Component* component);
-    void OnComponentDisabled(Component* component);
-    RoutineHandle StartRoutine(Component* host, Routine routine);
-    void StopRoutine(const RoutineHandle& handle);
-    void StopRoutines(const Component* host);
+    void ScheduleDestroy(Object* object, float delay) { destroys_.Schedule(object, delay, time().time); }
+    void DestroyImmediately(Object* object) { destroys_.DestroyNow(object); }
+    void Bury(std::unique_ptr<Object> object) { destroys_.Bury(std::move(object)); }
+    void OnComponentEnabled(Component* component) { hooks_.Refresh(component); }
+    void OnComponentDisabled(Component* component) { hooks_.Disable(component); }
+    RoutineHandle StartRoutine(Component* host, Routine routine) { return routines_.Start(host, std::move(routine)); }
+    void StopRoutine(const RoutineHandle& handle) { routines_.Stop(handle); }
+    void StopRoutines(const Component* host) { routines_.StopAll(const_cast<Component*>(host)); }
     void AddInvoke(Component* host, const std::string& method, float delay, float repeat);
-    void CancelInvokes(const Component* host, const std::string* method);
-    bool HasInvokes(const Component* host, const std::string* method) const;
+    void CancelInvokes(const Component* host, const std::string* method) { invokes_.Cancel(host, method); }
+    bool HasInvokes(const Component* host, const std::string* method) const { return invokes_.Has(host, method); }
 
     // Data assets are owned by the runtime until destroyed.
-    Object* AdoptAsset(std::unique_ptr<Object> asset);
+    Object* AdoptAsset(std::unique_ptr<Object> asset) { return objects_.AdoptAsset(std::move(asset)); }
 
     // Scenes.
-    std::vector<Scene*> AllScenes() const; // loaded scenes, then the persistent one
-    Scene* activeScene() const { return activeScene_; }
-    void SetActiveScene(Scene* scene) { activeScene_ = scene; }
-    Scene* dontDestroyOnLoadScene() { return persistentScene_.get(); }
-    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
-    Scene* CreateScene(const std::string& name);
-    std::shared_ptr<AsyncOperation> QueueSceneLoad(const std::string& name, LoadSceneMode mode);
-    void UnloadScene(Scene* scene);
-    bool isLoadingScene() const { return !pendingLoads_.empty(); }
+    std::vector<Scene*> AllScenes() const { return scenes_.All(); } // loaded scenes, then the persistent one
+    Scene* activeScene() const { return scenes_.active(); }
+    void SetActiveScene(Scene* scene) { scenes_.SetActive(scene); }
+    Scene* dontDestroyOnLoadScene() { return scenes_.persistent(); }
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_.loaded(); }
+    Scene* CreateScene(const std::string& name) { return scenes_.Create(name); }
+    std::shared_ptr<AsyncOperation> QueueSceneLoad(const std::string& name, LoadSceneMode mode)
+    {
+        return scenes_.QueueLoad(name, mode);
+    }
+    void UnloadScene(Scene* scene) { scenes_.Unload(scene); }
+    bool isLoadingScene() const { return scenes_.isLoading(); }
     // Frames a load takes before it activates (at least 1).
-    void SetSceneLoadFrames(int frames) { sceneLoadFrames_ = frames < 1 ? 1 : frames; }
+    void SetSceneLoadFrames(int frames) { scenes_.SetLoadFrames(frames); }
 
-    struct SceneEntry {
-        std::string name;
-        SceneBuilder builder;
-    };
-    std::vector<SceneEntry>& buildList() { return buildList_; }
+    using SceneEntry = SceneRegistry::Entry;
+    std::vector<SceneEntry>& buildList() { return scenes_.buildList(); }
+    void RegisterScene(const std::string& name, SceneBuilder builder) { scenes_.Register(name, std::move(builder)); }
+    int BuildIndexOf(const std::string& name) const { return scenes_.BuildIndexOf(name); }
     std::map<std::uint64_t, std::function<void(Scene&, LoadSceneMode)>>& sceneLoadedCallbacks()
     {
-        return sceneLoaded_;
+        return scenes_.loadedCallbacks();
     }
     std::uint64_t NextId() { return ++idCounter_; }
 
@@ -178,83 +161,53 @@ public:
     template <class T>
     T& Service()
     {
-        auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
-        return *static_cast<T*>(slot.get());
+        return services_.Get<T>();
     }
 
-private:
-    struct RunningRoutine;
-    struct Invoke;
-    struct PendingDestroy {
-        Handle<Object> target;
-        double dueTime;
-    };
-    struct PendingLoad {
-        std::string name;
-        LoadSceneMode mode;
-        int framesLeft;
-        std::shared_ptr<AsyncOperation> operation;
-    };
+    // The parts, for one another.
+    ComponentHooks& componentHooks() { return hooks_; }
+    ObjectRegistry& objects() { return objects_; }
 
+    // Object internals the parts reach through the runtime.
+    static void MarkDestroyRequested(Object& object) { object.MarkDestroyRequested(); }
+    static void MarkDead(Object& object) { object.MarkDead(); }
+    static void MarkInactive(SceneObject& object);
+    static std::unique_ptr<SceneObject> DetachObject(SceneObject& object);
+    static void RemoveComponent(SceneObject& owner, Component& component, std::vector<std::unique_ptr<Object>>& graveyard);
+    static std::vector<std::unique_ptr<SceneObject>> TakeChildren(SceneObject& object);
+    // Activates a built scene's roots together, so every object of it is active in the
+    // hierarchy before the first wake runs.
+    static void ActivateRoots(Scene& scene);
+    // Teardown's end: every pending start, routine, delayed call, load and scene goes.
+    void ClearFrameWork();
+
+private:
     // In a stable order: each loaded scene's hierarchy depth first (inactive objects
     // included, each object before its components), the persistent scene, then data assets
-    // in creation order.
-    void ForEachObject(const std::function<void(Object*)>& visit) const;
+    // in creation order. The visitor returns false to stop.
+    void ForEachObject(const std::function<bool(Object*)>& visit) const;
     static bool PassesActiveFilter(Object* o, bool includeInactive);
 
-    void AdvanceClock(float unscaledDelta);
-    void RunPhaseHooks(FramePhase phase);
-    void FlushStarts();
-    template <class Hook>
-    void RunComponentHooks(Hook hook);
+    void RunPhase(FramePhase phase);
     void FixedSteps();
-    void ResumeRoutines(int kind);
-    void AdvanceRoutine(RunningRoutine& routine);
-    void FinishRoutine(RunningRoutine& routine);
-    void RunInvokes();
-    void RunDeferredDestroys();
-    void ActivatePendingLoads();
-    bool BuildScene(Scene& scene, const std::string& name);
     void LoadProjectSettings();
-    void DestroyAsset(Object* asset);
-    void Teardown();
-    void CompactLists();
+    void EndFrame();
 
     RuntimeOptions options_;
-    TimeState time_;
-    FramePhase phase_ = FramePhase::Clock;
-    bool inFrame_ = false;
+    FrameClock clock_;
+    FrameState frame_;
     std::uint64_t idCounter_ = 0;
-    std::uint64_t enableCounter_ = 0;
 
-    std::unordered_map<int, Object*> objects_;
-    std::vector<Component*> frameOrder_; // first-enabled order; null entries removed lazily
-    std::vector<Handle<Component>> pendingStarts_;
-    std::vector<std::unique_ptr<RunningRoutine>> routines_;
-    std::vector<std::unique_ptr<Invoke>> invokes_;
-    std::vector<PendingDestroy> pendingDestroys_;
-    std::vector<std::unique_ptr<Object>> graveyard_;
-    std::map<FramePhase, std::vector<std::pair<std::uint64_t, std::function<void()>>>> phaseHooks_;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> quitHooks_;
-    // Keyed by instance id; ids count down, so this is creation order.
-    std::map<int, std::unique_ptr<Object>, std::greater<int>> assets_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    std::unique_ptr<Scene> persistentScene_;
-    Scene* activeScene_ = nullptr;
-    std::vector<PendingLoad> pendingLoads_;
-    int sceneLoadFrames_ = 1;
-    std::vector<SceneEntry> buildList_;
-    std::map<std::uint64_t, std::function<void(Scene&, LoadSceneMode)>> sceneLoaded_;
-
-    bool quitRequested_ = false;
-    bool quitting_ = false;
-    bool hasQuit_ = false;
-    bool tearingDown_ = false;
-    std::uint64_t lastRealTick_ = 0;
+    ObjectRegistry objects_;
+    ComponentHooks hooks_;
+    RoutineScheduler routines_{clock_.state(), frame_};
+    DelayedCalls invokes_;
+    DestroyQueue destroys_{*this};
+    SceneRegistry scenes_{*this};
+    HookList phaseHooks_[kFramePhaseCount];
+    std::vector<std::pair<std::uint64_t, FramePhase>> phaseHookIds_;
+    QuitSequence quit_{*this};
+    ServiceStore services_;
 
     friend class SceneManager;
 };

@@ -11,14 +11,32 @@ namespace {
 int nextSceneHandle = 0;
 }
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex), handle_(++nextSceneHandle)
+Scene::Scene(std::string name, int buildIndex) : life_(std::make_shared<detail::SceneLife>())
 {
+    life_->scene = this;
+    life_->name = std::move(name);
+    life_->buildIndex = buildIndex;
+    life_->handle = ++nextSceneHandle;
 }
 
 Scene::~Scene()
 {
+    MarkUnloaded();
+    // Taken out first, so a root's destroy hooks see a scene without it.
     std::vector<std::unique_ptr<SceneObject>> roots;
     roots_.TakeAll(roots);
+}
+
+void Scene::MarkUnloaded()
+{
+    isLoaded_ = false;
+    life_->scene = nullptr;
+}
+
+const std::string& SceneHandle::name() const
+{
+    static const std::string none;
+    return life_ ? life_->name : none;
 }
 
 std::vector<SceneObject*> Scene::GetRootObjects() const { return roots_.Snapshot(); }
@@ -66,36 +84,36 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 void SceneManager::UnloadScene(const std::string& name)
 {
-    auto& runtime = Runtime::Current();
-    if (Scene* scene = GetSceneByName(name))
-        runtime.UnloadScene(scene);
+    if (SceneHandle scene = GetSceneByName(name))
+        Runtime::Current().UnloadScene(scene.Get());
 }
 
-Scene* SceneManager::GetActiveScene() { return Runtime::Current().activeScene(); }
+SceneHandle SceneManager::GetActiveScene() { return Runtime::Current().activeScene(); }
 
-bool SceneManager::SetActiveScene(Scene* scene)
+bool SceneManager::SetActiveScene(const SceneHandle& scene)
 {
-    if (!scene || !scene->isLoaded() || scene == Runtime::Current().dontDestroyOnLoadScene())
+    Scene* target = scene.Get();
+    if (!target || !target->isLoaded() || target == Runtime::Current().dontDestroyOnLoadScene())
         return false;
-    Runtime::Current().SetActiveScene(scene);
+    Runtime::Current().SetActiveScene(target);
     return true;
 }
 
-Scene* SceneManager::GetSceneByName(const std::string& name)
+SceneHandle SceneManager::GetSceneByName(const std::string& name)
 {
     for (auto& s : Runtime::Current().scenes())
         if (s->name() == name)
             return s.get();
-    return nullptr;
+    return {};
 }
 
 int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current().scenes().size()); }
 
-Scene* SceneManager::GetSceneAt(int index)
+SceneHandle SceneManager::GetSceneAt(int index)
 {
     auto& scenes = Runtime::Current().scenes();
     if (index < 0 || index >= static_cast<int>(scenes.size()))
-        return nullptr;
+        return {};
     return scenes[static_cast<std::size_t>(index)].get();
 }
 
@@ -103,24 +121,10 @@ bool SceneManager::IsLoading() { return Runtime::Current().isLoadingScene(); }
 
 void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder)
 {
-    auto& list = Runtime::Current().buildList();
-    for (auto& entry : list)
-        if (entry.name == name) {
-            if (builder)
-                entry.builder = std::move(builder);
-            return;
-        }
-    list.push_back({name, std::move(builder)});
+    Runtime::Current().RegisterScene(name, std::move(builder));
 }
 
-int SceneManager::GetBuildIndex(const std::string& name)
-{
-    const auto& list = Runtime::Current().buildList();
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].name == name)
-            return static_cast<int>(i);
-    return -1;
-}
+int SceneManager::GetBuildIndex(const std::string& name) { return Runtime::Current().BuildIndexOf(name); }
 
 bool SceneManager::CanLoad(const std::string& name) { return GetBuildIndex(name) >= 0; }
 

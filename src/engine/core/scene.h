@@ -3,6 +3,7 @@
 #include "engine/core/child_list.h"
 #include "engine/core/object.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,17 @@
 namespace Engine {
 
 class SceneObject;
+class Scene;
+
+namespace detail {
+// Shared by a scene and every handle to it; cleared when the scene is unloaded.
+struct SceneLife {
+    Scene* scene = nullptr;
+    std::string name;
+    int buildIndex = -1;
+    int handle = 0;
+};
+} // namespace detail
 
 // A loaded scene: it owns its root objects.
 class Scene {
@@ -20,27 +32,65 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    const std::string& name() const { return name_; }
-    int buildIndex() const { return buildIndex_; }
-    int handle() const { return handle_; }
+    const std::string& name() const { return life_->name; }
+    int buildIndex() const { return life_->buildIndex; }
+    int handle() const { return life_->handle; }
     bool isLoaded() const { return isLoaded_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<SceneObject*> GetRootObjects() const;
+    // While the scene is being built, its objects stay inactive in the hierarchy; the whole
+    // scene is activated once it is complete.
+    bool holdsActivation() const { return holdsActivation_; }
+
+    const std::shared_ptr<detail::SceneLife>& life() const { return life_; }
 
 private:
     friend class SceneObject;
     friend class Runtime;
     friend class SceneManager;
+    friend class SceneRegistry;
     friend struct SceneObjectFactory;
 
     void AdoptRoot(std::unique_ptr<SceneObject> root, int index = -1);
     std::unique_ptr<SceneObject> ReleaseRoot(SceneObject* root);
+    void MarkUnloaded();
 
-    std::string name_;
-    int buildIndex_ = -1;
-    int handle_ = 0;
+    std::shared_ptr<detail::SceneLife> life_;
     bool isLoaded_ = true;
+    bool holdsActivation_ = false;
     ChildList roots_;
+};
+
+// A kept reference to a scene, like the handles of engine objects: it reads as unloaded
+// (and Get() as null) once the scene is unloaded; its name stays readable.
+class SceneHandle {
+public:
+    SceneHandle() = default;
+    SceneHandle(std::nullptr_t) {}
+    SceneHandle(const Scene* scene)
+    {
+        if (scene)
+            life_ = scene->life();
+    }
+
+    Scene* Get() const { return life_ ? life_->scene : nullptr; }
+    Scene* operator->() const { return Get(); }
+    Scene& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool isLoaded() const { return Get() && Get()->isLoaded(); }
+    // False for a handle that never referred to a scene.
+    bool IsValid() const { return life_ != nullptr; }
+    const std::string& name() const;
+    int buildIndex() const { return life_ ? life_->buildIndex : -1; }
+    int handle() const { return life_ ? life_->handle : 0; }
+
+    friend bool operator==(const SceneHandle& a, const SceneHandle& b) { return a.life_ == b.life_; }
+    // An unloaded scene compares equal to null, as destroyed objects do.
+    friend bool operator==(const SceneHandle& a, const Scene* b) { return a.Get() == b; }
+    friend bool operator==(const SceneHandle& a, std::nullptr_t) { return a.Get() == nullptr; }
+
+private:
+    std::shared_ptr<detail::SceneLife> life_;
 };
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
@@ -58,6 +108,7 @@ public:
 private:
     friend class Runtime;
     friend class SceneManager;
+    friend class SceneRegistry;
     void Complete(bool succeeded);
 
     float progress_ = 0.0f;
@@ -82,11 +133,12 @@ public:
     }
     static void UnloadScene(const std::string& name);
 
-    static Scene* GetActiveScene();
-    static bool SetActiveScene(Scene* scene);
-    static Scene* GetSceneByName(const std::string& name);
+    static SceneHandle GetActiveScene();
+    static bool SetActiveScene(const SceneHandle& scene);
+    // The loaded scene of that name; an empty handle when none is loaded.
+    static SceneHandle GetSceneByName(const std::string& name);
     static int sceneCount();
-    static Scene* GetSceneAt(int index);
+    static SceneHandle GetSceneAt(int index);
     static bool IsLoading();
 
     // The build list.

@@ -56,7 +56,8 @@ void SceneObject::RecomputeActiveInHierarchy(std::vector<SceneObject*>& activate
 {
     for (const SceneObject* node = this; node; node = node->NextInSubtree(*this, true)) {
         auto* o = const_cast<SceneObject*>(node);
-        const bool parentActive = o->parent_ ? o->parent_->activeInHierarchy_ : (o->scene_ != nullptr);
+        const bool parentActive = o->parent_ ? o->parent_->activeInHierarchy_
+                                             : (o->scene_ != nullptr && !o->scene_->holdsActivation());
         const bool now = parentActive && o->activeSelf_ && o->IsAlive();
         if (now != o->activeInHierarchy_) {
             o->activeInHierarchy_ = now;

@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-float Time_ThreadSafeTime();
-
 namespace {
 const TimeState& State()
 {
@@ -57,6 +55,6 @@ float Time::smoothDeltaTime() { return State().smoothDeltaTime; }
 float Time::timeSinceLevelLoad() { return static_cast<float>(State().time - State().timeSinceLevelLoadStart); }
 int Time::frameCount() { return State().frameCount; }
 bool Time::inFixedTimeStep() { return State().inFixedTimeStep; }
-float Time::ThreadSafeTime() { return Time_ThreadSafeTime(); }
+float Time::ThreadSafeTime() { return FrameClock::ThreadSafeTime(); }
 
 } // namespace Engine

@@ -45,12 +45,8 @@ Engine::Routine AfterFrames(int frames, std::function<void()> onComplete)
 
 Engine::Routine UntilThenWhile(std::function<bool()> predicate, std::function<void()> onComplete)
 {
-    // Built apart from the co_yield: g++ 12 destroys a braced temporary inside a co_yield
-    // expression twice, which releases the predicate's captures one time too many.
-    Engine::YieldInstruction until = Engine::WaitUntil{predicate};
-    co_yield std::move(until);
-    Engine::YieldInstruction whileTrue = Engine::WaitWhile{std::move(predicate)};
-    co_yield std::move(whileTrue);
+    co_yield Engine::WaitUntil{predicate};
+    co_yield Engine::WaitWhile{predicate};
     if (onComplete)
         onComplete();
 }
@@ -186,12 +182,12 @@ std::shared_ptr<Coroutine> Coroutine::WaitFrames(int frames, std::function<void(
 
 std::shared_ptr<Coroutine> Coroutine::WaitUntil(std::function<bool()> predicate, std::function<void()> onComplete)
 {
-    return Create(AfterWait(Engine::WaitUntil{std::move(predicate)}, std::move(onComplete)));
+    return Create(AfterWait(Engine::WaitUntil{predicate}, std::move(onComplete)));
 }
 
 std::shared_ptr<Coroutine> Coroutine::WaitWhile(std::function<bool()> predicate, std::function<void()> onComplete)
 {
-    return Create(AfterWait(Engine::WaitWhile{std::move(predicate)}, std::move(onComplete)));
+    return Create(AfterWait(Engine::WaitWhile{predicate}, std::move(onComplete)));
 }
 
 std::shared_ptr<Coroutine> Coroutine::WaitUntilWhile(std::function<bool()> predicate,

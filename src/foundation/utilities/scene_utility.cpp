@@ -34,9 +34,8 @@ Engine::Routine Load(std::string sceneName, SceneUtility::LoadCallback onComplet
     auto operation = Engine::SceneManager::LoadSceneAsync(
         sceneName, additive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single);
     State().loadOperation = operation;
-    // Named: g++ 12 destroys the function held by a co_yield temporary twice.
-    Engine::WaitUntil loaded{[operation] { return operation->isDone(); }};
-    co_yield std::move(loaded);
+    auto loaded = [operation] { return operation->isDone(); };
+    co_yield Engine::WaitUntil{loaded};
 
     Raise(SceneUtility::OnFinishedLoadLevel, sceneName);
     LoadState& state = State();

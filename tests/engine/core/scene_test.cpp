@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override { Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR); }
 
-    Scene* LoadNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single)
+    SceneHandle LoadNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single)
     {
         auto op = SceneManager::LoadSceneAsync(name, mode);
         Step();
@@ -87,7 +87,7 @@ TEST_F(SceneTest, AdditiveLoadKeepsTheCurrentScene)
 
 TEST_F(SceneTest, AJsonSceneSetsFieldsAndReferencesBeforeAnythingWakes)
 {
-    Scene* scene = LoadNow("Good");
+    SceneHandle scene = LoadNow("Good");
     ASSERT_NE(scene, nullptr);
     SceneObject* root = runtime().FindSceneObject("Root");
     ASSERT_NE(root, nullptr);
