@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/reflection/json_fields.h"
+#include "engine/reflection/value_codec.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,7 +74,7 @@ SceneObject* BuildObject(const nlohmann::json& node, Scene& scene, SceneObject* 
         else if (layer->is_string())
             index = Layers::NameToLayer(layer->get<std::string>());
         if (index < 0 || index >= Layers::Count) {
-            Log::Warning(where + ": unknown layer " + layer->dump() + "; using Default");
+            Log::Warning(where + ": unknown layer " + Reflection::DescribeJson(*layer) + "; using Default");
             state.ok = false;
         } else {
             object->SetLayer(index);

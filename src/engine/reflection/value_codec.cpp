@@ -32,6 +32,60 @@ std::string TypeDisplayName(std::type_index id)
     return name;
 }
 
+namespace {
+
+void Describe(const nlohmann::json& value, int depth, std::string& out)
+{
+    constexpr std::size_t MaxText = 40;
+    constexpr std::size_t MaxMembers = 4;
+    switch (value.type()) {
+    case nlohmann::json::value_t::string: {
+        const auto& text = value.get_ref<const std::string&>();
+        out += '"';
+        out.append(text, 0, MaxText);
+        out += text.size() > MaxText ? "...\"" : "\"";
+        return;
+    }
+    case nlohmann::json::value_t::object:
+    case nlohmann::json::value_t::array: {
+        const bool object = value.is_object();
+        out += object ? '{' : '[';
+        if (depth > 0 && !value.empty())
+            out += "...";
+        std::size_t shown = 0;
+        for (auto it = value.begin(); depth == 0 && it != value.end(); ++it) {
+            if (shown > 0)
+                out += ',';
+            if (shown++ == MaxMembers) {
+                out += "...";
+                break;
+            }
+            if (object) {
+                Describe(nlohmann::json(it.key()), depth + 1, out);
+                out += ':';
+            }
+            Describe(it.value(), depth + 1, out);
+        }
+        out += object ? '}' : ']';
+        return;
+    }
+    case nlohmann::json::value_t::binary:
+        out += "<" + std::to_string(value.get_binary().size()) + " bytes>";
+        return;
+    default: // null, booleans and numbers hold no text
+        out += value.dump();
+    }
+}
+
+} // namespace
+
+std::string DescribeJson(const nlohmann::json& value)
+{
+    std::string out;
+    Describe(value, 0, out);
+    return out;
+}
+
 const ClassInfo* RequireClass(std::type_index id, ValueReader& reader)
 {
     const ClassInfo* info = FindClass(id);

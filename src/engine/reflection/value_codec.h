@@ -103,6 +103,11 @@ void ZeroClass(const ClassInfo& info, void* object);
 const ClassInfo* RequireClass(std::type_index id, ValueReader& reader);
 // The registered full name, else the C++ name.
 std::string TypeDisplayName(std::type_index id);
+// A short JSON-like picture of a value for messages. Texts of the input are copied as they
+// are, never re-encoded: nlohmann's dump() throws on a text that is not valid UTF-8, and a
+// message about damaged input must not fail on that damage. Long texts and big containers
+// are cut short.
+std::string DescribeJson(const nlohmann::json& value);
 
 namespace detail {
 
@@ -400,7 +405,7 @@ bool ReadValue(T& value, const nlohmann::json& json, ValueReader& reader)
         }
         rttr::variant resolved = reader.ResolveReference(rttr::type::get<T>(), json);
         if (!resolved.is_valid() || !resolved.is_type<T>())
-            return reader.Fail("unresolved reference " + json.dump());
+            return reader.Fail("unresolved reference " + DescribeJson(json));
         value = resolved.get_value<T>();
         return true;
     } else {

@@ -190,7 +190,7 @@ bool GraphReader::ReadObject(const Json& id, bool owning, std::shared_ptr<void>&
                              const Reflection::ClassInfo*& info)
 {
     if (!id.is_number_unsigned() || id.get<std::uint64_t>() >= objects_.size())
-        return Fail("damaged data: bad object reference " + id.dump());
+        return Fail("damaged data: bad object reference " + Reflection::DescribeJson(id));
     if (owning && current_ != NoObject)
         owns_.Add(current_, id.get<std::size_t>());
     const Entry& entry = objects_[id.get<std::size_t>()];
