@@ -7,7 +7,6 @@ namespace {
 
 class ContentWriter final : public ValueWriter {
 public:
-    bool IsGraph() const override { return false; }
     void Fail(std::string_view problem) override
     {
         Log::Warning("field '" + path.Text() + "': " + std::string(problem) + "; written as null");

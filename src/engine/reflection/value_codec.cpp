@@ -99,16 +99,8 @@ nlohmann::json WriteClass(const ClassInfo& info, const void* object, ValueWriter
     // The hooks refresh an object's own mirror fields before it is written; objects handed
     // to a writer are never defined const.
     void* mutableObject = const_cast<void*>(object);
-    if (writer.IsGraph()) {
-        if (!info.serializable) {
-            writer.Fail("type '" + info.fullName + "' is not serializable");
-            return nullptr;
-        }
-        if (info.onSerializing)
-            info.onSerializing(mutableObject);
-    } else if (info.onBeforeSerialize) {
+    if (info.onBeforeSerialize)
         info.onBeforeSerialize(mutableObject);
-    }
     nlohmann::json out = nlohmann::json::object();
     VisitMembers(info, mutableObject, [&](const MemberInfo& member, void* declaring) {
         if (!member.serialized)
