@@ -1,9 +1,11 @@
+#include "engine/reflection/json_fields.h"
 #include "engine/reflection/registration.h"
 #include "engine/serialization/object_graph.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -480,6 +482,30 @@ TEST(ObjectGraph, TheStoredFormStaysByteForByte)
         "200000fa405000006375313619ffff637533321affffffff637536341bffffffffffffffff62753818ff68726f6f7454"
         "797065734772617068546573742e416c6c56616c756573657479706573816f4772617068546573742e5374617473";
     EXPECT_EQ(Hex(ObjectGraph::Write(SampleValues())), values);
+}
+
+// The writer encodes without a JSON tree; its bytes are nlohmann's encoding of the tree the
+// value rules give, at every size of head and for every kind of number.
+TEST(ObjectGraph, TheWriterEncodesAsNlohmannEncodesTheSameTree)
+{
+    AllValues v = SampleValues();
+    v.shared.reset();
+    v.single = std::numeric_limits<float>::quiet_NaN();
+    v.precise = -std::numeric_limits<double>::infinity();
+    v.i32 = -25;
+    v.i64 = -70000;
+    v.u32 = 65536;
+    v.text = std::string(300, 'x');
+    v.list.assign(70000, -1);
+    v.list[5] = 1 << 20;
+    for (int i = 0; i < 40; ++i)
+        v.labels["label " + std::to_string(i * 7919 % 40)] = std::to_string(i);
+    v.color = {0.5f, 1e-40f, 3.4e38f, -0.0f};
+    const json tree = {{"objects", json::array()},
+                       {"root", Reflection::WriteFields(v)},
+                       {"rootType", "GraphTest.AllValues"},
+                       {"types", json::array()}};
+    EXPECT_TRUE(ObjectGraph::Write(v) == json::to_cbor(tree));
 }
 
 TEST(ObjectGraph, LimitsAreCheckedBeforeAllocating)
