@@ -9,7 +9,8 @@ namespace Engine::Reflection {
 std::string ValuePath::Text() const
 {
     std::string text;
-    for (const auto& [name, index] : segments_) {
+    for (std::size_t i = 0; i < size_; ++i) {
+        const auto& [name, index] = segments_[i];
         if (name.empty()) {
             text += '[' + std::to_string(index) + ']';
         } else {

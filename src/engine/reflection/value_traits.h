@@ -26,15 +26,25 @@
 namespace Engine::Reflection {
 
 // Tracks where in a value the reader or writer is, for messages: "cats[2].name".
+// Kept for every value written or read, though only a message reads it: pushing and
+// popping are a store and a count once the stack has grown to the deepest value.
 class ValuePath {
 public:
-    void Push(std::string_view name) { segments_.push_back({name, 0}); }
-    void Push(std::size_t index) { segments_.push_back({{}, index}); }
-    void Pop() { segments_.pop_back(); }
+    void Push(std::string_view name) { Add({name, 0}); }
+    void Push(std::size_t index) { Add({{}, index}); }
+    void Pop() { --size_; }
     std::string Text() const;
 
 private:
-    std::vector<std::pair<std::string_view, std::size_t>> segments_;
+    using Segment = std::pair<std::string_view, std::size_t>;
+    void Add(Segment segment)
+    {
+        if (size_ == segments_.size())
+            segments_.resize(2 * size_ + 8);
+        segments_[size_++] = segment;
+    }
+    std::vector<Segment> segments_;
+    std::size_t size_ = 0;
 };
 
 class PathScope {
