@@ -1,5 +1,7 @@
-// Writes and reads an object graph of about 2,000 objects: a hotel of 100 rooms with 19
-// items each, every item referring back to its room and sharing a catalogue entry.
+// Writes and reads an object graph: a hotel of 100 or 1,000 rooms with 19 items each (about
+// 2,000 or 20,000 objects), every item referring back to its room and sharing a catalogue
+// entry. The floor it is measured against is nlohmann's own CBOR encoding of the same
+// document, made from a tree built beforehand.
 #include "engine/reflection/registration.h"
 #include "engine/serialization/object_graph.h"
 #include "foundation/serialization/custom_serializer.h"
@@ -41,7 +43,7 @@ struct Hotel {
     std::vector<std::shared_ptr<Room>> rooms;
 };
 
-std::shared_ptr<Hotel> MakeHotel()
+std::shared_ptr<Hotel> MakeHotel(int rooms = 100)
 {
     auto hotel = std::make_shared<Hotel>();
     hotel->owner = "Mewsly";
@@ -49,7 +51,7 @@ std::shared_ptr<Hotel> MakeHotel()
         hotel->counters["counter" + std::to_string(i)] = i;
     auto catalogue = std::make_shared<Item>();
     catalogue->id = "catalogue";
-    for (int r = 0; r < 100; ++r) {
+    for (int r = 0; r < rooms; ++r) {
         auto room = std::make_shared<Room>();
         room->name = "Room " + std::to_string(r);
         room->dirt = r * 0.5;
@@ -108,7 +110,7 @@ using namespace SerializerBench;
 
 void BM_GraphWrite(benchmark::State& state)
 {
-    const auto hotel = MakeHotel();
+    const auto hotel = MakeHotel(static_cast<int>(state.range(0)));
     std::size_t size = 0;
     for (auto _ : state) {
         auto bytes = Engine::ObjectGraph::Write(hotel);
@@ -116,18 +118,35 @@ void BM_GraphWrite(benchmark::State& state)
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(size);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
-BENCHMARK(BM_GraphWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphWrite)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The floor for writing: the same document as a ready nlohmann tree, encoded as CBOR.
+void BM_RawCborEncode(benchmark::State& state)
+{
+    const nlohmann::json tree = nlohmann::json::from_cbor(Engine::ObjectGraph::Write(MakeHotel(static_cast<int>(state.range(0)))));
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto bytes = nlohmann::json::to_cbor(tree);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+BENCHMARK(BM_RawCborEncode)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_GraphRead(benchmark::State& state)
 {
-    const auto bytes = Engine::ObjectGraph::Write(MakeHotel());
+    const auto bytes = Engine::ObjectGraph::Write(MakeHotel(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         auto hotel = Engine::ObjectGraph::Read<std::shared_ptr<Hotel>>(bytes);
         benchmark::DoNotOptimize(hotel);
     }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_GraphRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphRead)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_Base64RoundTrip(benchmark::State& state)
 {

@@ -6,14 +6,18 @@ build=${MEWSLY_BUILD_DIR:-$root/build}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
-# A short fuzz run of the serializer's reader (libFuzzer needs clang).
+# Short fuzz runs (libFuzzer needs clang): the serializer's reader, the typed reads of
+# encrypted preferences and the content loaders, 10 seconds each.
 fuzz=${MEWSLY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DMEWSLY_FUZZ=ON -DMEWSLY_TESTS=OFF -DMEWSLY_BENCHMARKS=OFF >/dev/null
-cmake --build "$fuzz" --target serializer_fuzz --parallel "$(nproc)" >/dev/null
-corpus=$(mktemp -d)
-"$fuzz/bin/serializer_fuzz" -max_total_time=15 -artifact_prefix="$fuzz/" "$corpus" "$root/fuzz/corpus/serializer" \
-  > "$fuzz/fuzz.log" 2>&1 || { tail -40 "$fuzz/fuzz.log"; exit 1; }
-rm -rf "$corpus"
+cmake --build "$fuzz" --target serializer_fuzz prefs_fuzz content_fuzz --parallel "$(nproc)" >/dev/null
+for target in serializer prefs content; do
+  corpus=$(mktemp -d)
+  # The fuzzed code's own output (the cipher's notes) is dropped; libFuzzer reports on stderr.
+  MEWSLY_LOG_QUIET=1 "$fuzz/bin/${target}_fuzz" -max_total_time=10 -close_fd_mask=1 -artifact_prefix="$fuzz/${target}-" \
+    "$corpus" "$root/fuzz/corpus/$target" > "$fuzz/${target}-fuzz.log" 2>&1 || { tail -40 "$fuzz/${target}-fuzz.log"; exit 1; }
+  rm -rf "$corpus"
+done
 
 # A short ThreadSanitizer pass over the threading and routine-job tests.
 tsan=${MEWSLY_TSAN_BUILD_DIR:-$root/build-tsan}

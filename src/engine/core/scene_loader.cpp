@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/reflection/json_fields.h"
+#include "engine/reflection/value_codec.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,87 +31,153 @@ struct BuildState {
     bool ok = true;
 };
 
-bool ReadVector3(const nlohmann::json& node, const char* key, Vector3& out, BuildState& state, const std::string& where)
+// An object entry waiting to be built: the walk keeps its own stack, so that the depth of
+// the file cannot exhaust the call stack.
+struct PendingObject {
+    const nlohmann::json* node;
+    SceneObject* parent;
+    int depth;
+    std::string place; // "objects[0].children[2]"
+};
+
+// Reads the member `key` of an entry into `value` when it is present; true when read. A
+// value of another type is the file's error: logged with its place, and `value` keeps what
+// it had.
+template <class T>
+bool ReadMember(const nlohmann::json& entry, const char* key, T& value, const std::string& where, BuildState& state)
 {
-    auto it = node.find(key);
-    if (it == node.end())
+    auto it = entry.find(key);
+    if (it == entry.end())
         return false;
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
-        !(*it)[2].is_number()) {
-        Log::Warning(where + ": \"" + key + "\" must be an array of three numbers");
-        state.ok = false;
-        return false;
-    }
-    out = Vector3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
-    return true;
+    Reflection::JsonReadContext ctx;
+    ctx.where = where;
+    if (Reflection::ReadContentValue(value, *it, ctx, key))
+        return true;
+    state.ok = false;
+    return false;
 }
 
-SceneObject* BuildObject(const nlohmann::json& node, Scene& scene, SceneObject* parent, BuildState& state)
+// The member `key` of an entry when it is an array; null when absent or of another type
+// (then logged).
+const nlohmann::json* ArrayMember(const nlohmann::json& entry, const char* key, const std::string& where,
+                                  BuildState& state)
 {
-    if (!node.is_object()) {
-        Log::Error("Scene '" + state.sceneName + "': an object entry is not a JSON object");
+    auto it = entry.find(key);
+    if (it == entry.end())
+        return nullptr;
+    if (!it->is_array()) {
+        Log::Error(where + ": \"" + key + "\" must be an array; skipped");
         state.ok = false;
         return nullptr;
     }
-    const std::string name = node.value("name", std::string("New Object"));
-    const std::string where = "Scene '" + state.sceneName + "', object '" + name + "'";
-    const bool active = node.value("active", true);
+    return &*it;
+}
 
-    SceneObject* object = SceneObject::Create(name, &scene, parent ? active : false);
-    if (parent)
-        object->SetParent(parent, false);
+void ReadLayer(const nlohmann::json& node, SceneObject& object, const std::string& where, BuildState& state)
+{
+    auto layer = node.find("layer");
+    if (layer == node.end())
+        return;
+    int index = -1;
+    if (layer->is_string())
+        index = Layers::NameToLayer(layer->get_ref<const std::string&>());
+    else if (layer->is_number() && !ReadMember(node, "layer", index, where, state))
+        return;
+    if (index < 0 || index >= Layers::Count) {
+        Log::Warning(where + ": unknown layer " + Reflection::DescribeJson(*layer) + "; using Default");
+        state.ok = false;
+    } else {
+        object.SetLayer(index);
+    }
+}
+
+void ReadComponents(const nlohmann::json& node, SceneObject& object, const std::string& where, BuildState& state)
+{
+    const nlohmann::json* components = ArrayMember(node, "components", where, state);
+    if (!components)
+        return;
+    for (std::size_t i = 0; i < components->size(); ++i) {
+        const nlohmann::json& entry = (*components)[i];
+        const std::string place = where + ", components[" + std::to_string(i) + "]";
+        if (!entry.is_object()) {
+            Log::Error(place + ": a component entry is not a JSON object; skipped");
+            state.ok = false;
+            continue;
+        }
+        auto type = entry.find("type");
+        if (type == entry.end() || !type->is_string()) {
+            Log::Error(place + ": the component needs a text \"type\"; skipped");
+            state.ok = false;
+            continue;
+        }
+        const std::string& typeName = type->get_ref<const std::string&>();
+        const rttr::type componentType = rttr::type::get_by_name(typeName);
+        if (!componentType.is_valid() || !componentType.is_derived_from<Component>()) {
+            Log::Error(where + ": unknown component type '" + typeName + "'; skipped");
+            state.ok = false;
+            continue;
+        }
+        const std::string componentWhere = where + ", component '" + typeName + "'";
+        bool enabled = true;
+        ReadMember(entry, "enabled", enabled, componentWhere, state);
+        Component* component = object.AddComponent(componentType);
+        if (!component) {
+            state.ok = false;
+            continue;
+        }
+        if (!enabled)
+            component->SetEnabled(false);
+        if (auto fields = entry.find("fields"); fields != entry.end())
+            state.fields.push_back({Handle<Component>(component), &*fields, componentWhere});
+    }
+}
+
+void BuildObject(const PendingObject& pending, Scene& scene, BuildState& state, std::vector<PendingObject>& stack)
+{
+    const nlohmann::json& node = *pending.node;
+    const std::string at = "Scene '" + state.sceneName + "', " + pending.place;
+    if (!node.is_object()) {
+        Log::Error(at + ": an object entry is not a JSON object; skipped");
+        state.ok = false;
+        return;
+    }
+    if (pending.depth > SceneLoader::MaxDepth) {
+        Log::Error(at + ": objects are nested deeper than " + std::to_string(SceneLoader::MaxDepth) +
+                   " levels; this one and its children are skipped");
+        state.ok = false;
+        return;
+    }
+    std::string name = "New Object";
+    ReadMember(node, "name", name, at, state);
+    const std::string where = "Scene '" + state.sceneName + "', object '" + name + "' (" + pending.place + ")";
+    bool active = true;
+    ReadMember(node, "active", active, where, state);
+
+    SceneObject* object = SceneObject::Create(name, &scene, pending.parent ? active : false);
+    if (pending.parent)
+        object->SetParent(pending.parent, false);
     else
         state.activation.emplace_back(object, active);
 
-    if (auto id = node.find("id"); id != node.end() && id->is_string())
-        state.ids[id->get<std::string>()] = Handle<SceneObject>(object);
-    if (auto tag = node.find("tag"); tag != node.end() && tag->is_string())
-        object->SetTag(tag->get<std::string>());
-    if (auto layer = node.find("layer"); layer != node.end()) {
-        int index = -1;
-        if (layer->is_number_integer())
-            index = layer->get<int>();
-        else if (layer->is_string())
-            index = Layers::NameToLayer(layer->get<std::string>());
-        if (index < 0 || index >= Layers::Count) {
-            Log::Warning(where + ": unknown layer " + layer->dump() + "; using Default");
-            state.ok = false;
-        } else {
-            object->SetLayer(index);
-        }
-    }
+    if (std::string id; ReadMember(node, "id", id, where, state))
+        state.ids[id] = Handle<SceneObject>(object);
+    if (std::string tag; ReadMember(node, "tag", tag, where, state))
+        object->SetTag(tag);
+    ReadLayer(node, *object, where, state);
     Vector3 v;
-    if (ReadVector3(node, "position", v, state, where))
+    if (ReadMember(node, "position", v, where, state))
         object->transform()->SetLocalPosition(v);
-    if (ReadVector3(node, "rotation", v, state, where))
+    if (ReadMember(node, "rotation", v, where, state))
         object->transform()->SetLocalEulerAngles(v);
-    if (ReadVector3(node, "scale", v, state, where))
+    if (ReadMember(node, "scale", v, where, state))
         object->transform()->SetLocalScale(v);
+    ReadComponents(node, *object, where, state);
 
-    if (auto components = node.find("components"); components != node.end() && components->is_array()) {
-        for (const auto& entry : *components) {
-            const std::string typeName = entry.is_object() ? entry.value("type", std::string()) : std::string();
-            const rttr::type type = rttr::type::get_by_name(typeName);
-            if (!type.is_valid() || !type.is_derived_from<Component>()) {
-                Log::Error(where + ": unknown component type '" + typeName + "'; skipped");
-                state.ok = false;
-                continue;
-            }
-            Component* component = object->AddComponent(type);
-            if (!component) {
-                state.ok = false;
-                continue;
-            }
-            if (!entry.value("enabled", true))
-                component->SetEnabled(false);
-            if (auto fields = entry.find("fields"); fields != entry.end())
-                state.fields.push_back({Handle<Component>(component), &*fields, where + ", component '" + typeName + "'"});
-        }
-    }
-    if (auto children = node.find("children"); children != node.end() && children->is_array())
-        for (const auto& child : *children)
-            BuildObject(child, scene, object, state);
-    return object;
+    // Children are taken in file order: the last is pushed first.
+    if (const nlohmann::json* children = ArrayMember(node, "children", where, state))
+        for (std::size_t i = children->size(); i-- > 0;)
+            stack.push_back({&(*children)[i], object, pending.depth + 1,
+                             pending.place + ".children[" + std::to_string(i) + "]"});
 }
 
 } // namespace
@@ -124,8 +191,14 @@ bool SceneLoader::Build(Scene& scene, const nlohmann::json& document, const std:
         Log::Error("Scene '" + sceneName + "': the file needs an \"objects\" array");
         return false;
     }
-    for (const auto& node : *objects)
-        BuildObject(node, scene, nullptr, state);
+    std::vector<PendingObject> stack;
+    for (std::size_t i = objects->size(); i-- > 0;)
+        stack.push_back({&(*objects)[i], nullptr, 1, "objects[" + std::to_string(i) + "]"});
+    while (!stack.empty()) {
+        const PendingObject pending = std::move(stack.back());
+        stack.pop_back();
+        BuildObject(pending, scene, state, stack);
+    }
 
     Reflection::JsonReadContext ctx;
     ctx.resolveReference = [&state](const rttr::type& fieldType, const nlohmann::json& ref) -> rttr::variant {

@@ -15,10 +15,17 @@ class Scene;
 //                 "children": [...]}]}
 // A field refers to another object of the file as {"ref": "<id>"} (the object, or its
 // component of the field's type) and to a data asset as {"asset": "<name>"}.
-// Every object gets its fields before any of them wakes. Errors (unknown component
-// types, bad fields, missing references) are logged and skipped.
+// Every object gets its fields before any of them wakes. Errors are logged with their
+// place in the file ("objects[0].children[2]") and skipped, and the rest loads: an unknown
+// component type or a component entry without a text "type" skips that component, an
+// entry that is no object skips that object, a value of the wrong type skips that value.
 class SceneLoader {
 public:
+    // Objects nested deeper than this (a root is at level 1) are refused with their
+    // children, so that no walk of the hierarchy can exhaust the stack. Authored scenes
+    // nest a few levels.
+    static constexpr int MaxDepth = 256;
+
     static bool Build(Scene& scene, const nlohmann::json& document, const std::string& sceneName);
 };
 

@@ -1,42 +1,12 @@
 #include "engine/reflection/json_fields.h"
 
 #include "engine/core/log.h"
-#include "engine/reflection/value_codec.h"
 
 namespace Engine::Reflection {
 namespace {
 
-class ContentReader final : public ValueReader {
-public:
-    explicit ContentReader(const JsonReadContext& ctx) : ctx_(ctx) {}
-
-    bool IsGraph() const override { return false; }
-
-    bool Fail(std::string_view problem) override
-    {
-        std::string line = ctx_.where.empty() ? std::string() : ctx_.where + ": ";
-        line += "field '" + path.Text() + "': " + std::string(problem) + "; skipped";
-        Log::Warning(line);
-        return false;
-    }
-
-    bool ReadObject(const nlohmann::json&, bool, std::shared_ptr<void>&, const ClassInfo*&) override
-    {
-        return Fail("shared objects cannot be read from content");
-    }
-
-    rttr::variant ResolveReference(const rttr::type& fieldType, const nlohmann::json& ref) override
-    {
-        return ctx_.resolveReference ? ctx_.resolveReference(fieldType, ref) : rttr::variant();
-    }
-
-private:
-    const JsonReadContext& ctx_;
-};
-
 class ContentWriter final : public ValueWriter {
 public:
-    bool IsGraph() const override { return false; }
     void Fail(std::string_view problem) override
     {
         Log::Warning("field '" + path.Text() + "': " + std::string(problem) + "; written as null");
@@ -57,6 +27,24 @@ const ClassInfo* Resolve(const rttr::instance& instance, void*& object)
 }
 
 } // namespace
+
+bool ContentReader::Fail(std::string_view problem)
+{
+    std::string line = ctx_.where.empty() ? std::string() : ctx_.where + ": ";
+    line += "field '" + path.Text() + "': " + std::string(problem) + "; skipped";
+    Log::Warning(line);
+    return false;
+}
+
+bool ContentReader::ReadObject(const nlohmann::json&, bool, std::shared_ptr<void>&, const ClassInfo*&)
+{
+    return Fail("shared objects cannot be read from content");
+}
+
+rttr::variant ContentReader::ResolveReference(const rttr::type& fieldType, const nlohmann::json& ref)
+{
+    return ctx_.resolveReference ? ctx_.resolveReference(fieldType, ref) : rttr::variant();
+}
 
 bool ReadFields(rttr::instance target, const nlohmann::json& fields, const JsonReadContext& ctx)
 {

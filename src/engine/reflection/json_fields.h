@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflection/value_codec.h"
+
 #include <nlohmann/json.hpp>
 #include <rttr/type.h>
 #include <rttr/instance.h>
@@ -26,6 +28,35 @@ struct JsonReadContext {
 // ctx.where and the field; the field keeps its value and reading goes on. Never throws.
 // Returns false if anything was skipped.
 bool ReadFields(rttr::instance target, const nlohmann::json& fields, const JsonReadContext& ctx);
+
+// Reads values of authored content: a refused value is logged as a warning naming ctx.where
+// and the field, and reading goes on.
+class ContentReader final : public ValueReader {
+public:
+    explicit ContentReader(const JsonReadContext& ctx) : ctx_(ctx) {}
+    bool IsGraph() const override { return false; }
+    bool Fail(std::string_view problem) override;
+    bool ReadObject(const nlohmann::json&, bool, std::shared_ptr<void>&, const ClassInfo*&) override;
+    rttr::variant ResolveReference(const rttr::type& fieldType, const nlohmann::json& ref) override;
+
+private:
+    const JsonReadContext& ctx_;
+};
+
+// One authored value by the rules of ReadFields, for readers of formats of their own: the
+// value is set only when `json` holds the right type and range; otherwise a warning naming
+// ctx.where and `name` is logged and false returned.
+template <class T>
+bool ReadContentValue(T& value, const nlohmann::json& json, const JsonReadContext& ctx, std::string_view name)
+{
+    ContentReader reader(ctx);
+    PathScope scope(reader.path, name);
+    T read = value;
+    if (!ReadValue(read, json, reader))
+        return false;
+    value = std::move(read);
+    return true;
+}
 
 // The serialized fields of `source` as a JSON object in the form ReadFields reads. Handles are
 // written as null.

@@ -6,6 +6,7 @@
 #include <rttr/type.h>
 #include <rttr/instance.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,8 +18,10 @@
 
 namespace Engine::Reflection {
 
+class GraphEncoder;
 class ValueReader;
 class ValueWriter;
+struct SerializedFields;
 
 // Reads and writes one member of an object of the declaring class through a type-erased
 // pointer to that object. Made by the registration templates, so every member type is
@@ -29,6 +32,8 @@ public:
     virtual nlohmann::json Write(const void* object, ValueWriter& writer) const = 0;
     // False when the value was refused (the reader has said why).
     virtual bool Read(void* object, const nlohmann::json& value, ValueReader& reader) const = 0;
+    // Writes the member straight into the graph encoder's bytes.
+    virtual void Encode(const void* object, GraphEncoder& encoder) const = 0;
     // Sets the member to its zero or empty value.
     virtual void Zero(void* object) const = 0;
     virtual bool Writable() const = 0;
@@ -70,6 +75,10 @@ struct ClassInfo {
     // Authored-data hooks: before fields are written as content, after they are read.
     void (*onBeforeSerialize)(void* object) = nullptr;
     void (*onAfterDeserialize)(void* object) = nullptr;
+
+    // The serialized fields of the class and its bases as the graph encoder walks them,
+    // made on first use (see graph_encoder.cpp).
+    mutable std::atomic<const SerializedFields*> serializedFields{nullptr};
 };
 
 struct EnumMember {

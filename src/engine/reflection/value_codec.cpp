@@ -9,7 +9,8 @@ namespace Engine::Reflection {
 std::string ValuePath::Text() const
 {
     std::string text;
-    for (const auto& [name, index] : segments_) {
+    for (std::size_t i = 0; i < size_; ++i) {
+        const auto& [name, index] = segments_[i];
         if (name.empty()) {
             text += '[' + std::to_string(index) + ']';
         } else {
@@ -32,6 +33,60 @@ std::string TypeDisplayName(std::type_index id)
     return name;
 }
 
+namespace {
+
+void Describe(const nlohmann::json& value, int depth, std::string& out)
+{
+    constexpr std::size_t MaxText = 40;
+    constexpr std::size_t MaxMembers = 4;
+    switch (value.type()) {
+    case nlohmann::json::value_t::string: {
+        const auto& text = value.get_ref<const std::string&>();
+        out += '"';
+        out.append(text, 0, MaxText);
+        out += text.size() > MaxText ? "...\"" : "\"";
+        return;
+    }
+    case nlohmann::json::value_t::object:
+    case nlohmann::json::value_t::array: {
+        const bool object = value.is_object();
+        out += object ? '{' : '[';
+        if (depth > 0 && !value.empty())
+            out += "...";
+        std::size_t shown = 0;
+        for (auto it = value.begin(); depth == 0 && it != value.end(); ++it) {
+            if (shown > 0)
+                out += ',';
+            if (shown++ == MaxMembers) {
+                out += "...";
+                break;
+            }
+            if (object) {
+                Describe(nlohmann::json(it.key()), depth + 1, out);
+                out += ':';
+            }
+            Describe(it.value(), depth + 1, out);
+        }
+        out += object ? '}' : ']';
+        return;
+    }
+    case nlohmann::json::value_t::binary:
+        out += "<" + std::to_string(value.get_binary().size()) + " bytes>";
+        return;
+    default: // null, booleans and numbers hold no text
+        out += value.dump();
+    }
+}
+
+} // namespace
+
+std::string DescribeJson(const nlohmann::json& value)
+{
+    std::string out;
+    Describe(value, 0, out);
+    return out;
+}
+
 const ClassInfo* RequireClass(std::type_index id, ValueReader& reader)
 {
     const ClassInfo* info = FindClass(id);
@@ -45,16 +100,8 @@ nlohmann::json WriteClass(const ClassInfo& info, const void* object, ValueWriter
     // The hooks refresh an object's own mirror fields before it is written; objects handed
     // to a writer are never defined const.
     void* mutableObject = const_cast<void*>(object);
-    if (writer.IsGraph()) {
-        if (!info.serializable) {
-            writer.Fail("type '" + info.fullName + "' is not serializable");
-            return nullptr;
-        }
-        if (info.onSerializing)
-            info.onSerializing(mutableObject);
-    } else if (info.onBeforeSerialize) {
+    if (info.onBeforeSerialize)
         info.onBeforeSerialize(mutableObject);
-    }
     nlohmann::json out = nlohmann::json::object();
     VisitMembers(info, mutableObject, [&](const MemberInfo& member, void* declaring) {
         if (!member.serialized)

@@ -2,16 +2,13 @@
 
 // How each C++ value type of a reflected member becomes a JSON value and back. One set of
 // rules serves both users: authored content (JSON text) and the object-graph serializer
-// (the same values, stored as CBOR). The reader and writer passed in decide the rest:
-// whether a refusal is a warning or an error, and what references mean.
+// (the same values, stored as CBOR; graph_encoder.h writes them without a JSON tree). The
+// reader and writer passed in decide the rest: whether a refusal is a warning or an error,
+// and what references mean.
 
-#include "engine/core/object.h"
-#include "engine/math/color.h"
-#include "engine/math/quaternion.h"
-#include "engine/math/vector2.h"
-#include "engine/math/vector3.h"
-#include "engine/math/vector4.h"
+#include "engine/reflection/graph_encoder.h"
 #include "engine/reflection/registry.h"
+#include "engine/reflection/value_traits.h"
 
 #include <nlohmann/json.hpp>
 #include <rttr/variant.h>
@@ -32,18 +29,6 @@
 #include <vector>
 
 namespace Engine::Reflection {
-
-// Tracks where in a value the reader or writer is, for messages: "cats[2].name".
-class ValuePath {
-public:
-    void Push(std::string_view name) { segments_.push_back({name, 0}); }
-    void Push(std::size_t index) { segments_.push_back({{}, index}); }
-    void Pop() { segments_.pop_back(); }
-    std::string Text() const;
-
-private:
-    std::vector<std::pair<std::string_view, std::size_t>> segments_;
-};
 
 class ValueReader {
 public:
@@ -68,12 +53,12 @@ public:
     ValuePath path;
 };
 
+// Writes values as authored content. (The object-graph serializer writes its bytes
+// directly, through GraphEncoder.)
 class ValueWriter {
 public:
     virtual ~ValueWriter() = default;
-    virtual bool IsGraph() const = 0;
-    // Reports a value that cannot be written: content writers log and write null, the
-    // graph writer throws SerializationError.
+    // Reports a value that cannot be written; content writers log and write null.
     virtual void Fail(std::string_view problem) = 0;
     // The reference to a shared object (given as its most-derived class).
     virtual nlohmann::json WriteObject(const void* object, const ClassInfo& info, bool owning) = 0;
@@ -81,70 +66,18 @@ public:
     ValuePath path;
 };
 
-class PathScope {
-public:
-    template <class Key>
-    PathScope(ValuePath& path, Key key) : path_(path)
-    {
-        path_.Push(key);
-    }
-    ~PathScope() { path_.Pop(); }
-    PathScope(const PathScope&) = delete;
-    PathScope& operator=(const PathScope&) = delete;
-
-private:
-    ValuePath& path_;
-};
-
 // The class parts, shared by every class type.
 nlohmann::json WriteClass(const ClassInfo& info, const void* object, ValueWriter& writer);
 bool ReadClass(const ClassInfo& info, void* object, const nlohmann::json& value, ValueReader& reader);
 void ZeroClass(const ClassInfo& info, void* object);
 const ClassInfo* RequireClass(std::type_index id, ValueReader& reader);
-// The registered full name, else the C++ name.
-std::string TypeDisplayName(std::type_index id);
+// A short JSON-like picture of a value for messages. Texts of the input are copied as they
+// are, never re-encoded: nlohmann's dump() throws on a text that is not valid UTF-8, and a
+// message about damaged input must not fail on that damage. Long texts and big containers
+// are cut short.
+std::string DescribeJson(const nlohmann::json& value);
 
 namespace detail {
-
-template <class T> struct IsVector : std::false_type {};
-template <class U, class A> struct IsVector<std::vector<U, A>> : std::true_type {};
-template <class T> struct IsArray : std::false_type {};
-template <class U, std::size_t N> struct IsArray<std::array<U, N>> : std::true_type {};
-template <class T> struct IsMap : std::false_type {};
-template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <class K, class V, class H, class E, class A> struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class U> struct IsOptional<std::optional<U>> : std::true_type {};
-template <class T> struct IsShared : std::false_type {};
-template <class U> struct IsShared<std::shared_ptr<U>> : std::true_type {};
-template <class T> struct IsWeak : std::false_type {};
-template <class U> struct IsWeak<std::weak_ptr<U>> : std::true_type {};
-template <class T> struct IsHandle : std::false_type {};
-template <class U> struct IsHandle<Handle<U>> : std::true_type {};
-
-// The engine's small maths values, written as arrays of their components.
-template <class T> struct MathValue : std::false_type {};
-template <> struct MathValue<Vector2> : std::true_type {
-    static constexpr std::array members{&Vector2::x, &Vector2::y};
-};
-template <> struct MathValue<Vector3> : std::true_type {
-    static constexpr std::array members{&Vector3::x, &Vector3::y, &Vector3::z};
-};
-template <> struct MathValue<Vector4> : std::true_type {
-    static constexpr std::array members{&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
-};
-template <> struct MathValue<Color> : std::true_type {
-    static constexpr std::array members{&Color::r, &Color::g, &Color::b, &Color::a};
-};
-template <> struct MathValue<Color32> : std::true_type {
-    static constexpr std::array members{&Color32::r, &Color32::g, &Color32::b, &Color32::a};
-};
-template <> struct MathValue<Quaternion> : std::true_type {
-    static constexpr std::array members{&Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w};
-};
-
-template <class T>
-constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 template <class T>
 bool ReadInteger(T& value, const nlohmann::json& json, ValueReader& reader)
@@ -243,8 +176,6 @@ nlohmann::json WriteValue(const T& value, ValueWriter& writer)
         else
             return WriteSharedObject(shared.get(), typeid(U), IsShared<T>::value, writer);
     } else if constexpr (IsHandle<T>::value) {
-        if (writer.IsGraph())
-            writer.Fail("a reference to an engine object cannot be part of a serialized graph");
         return nullptr;
     } else {
         static_assert(std::is_class_v<T>, "unsupported reflected value type");
@@ -400,7 +331,7 @@ bool ReadValue(T& value, const nlohmann::json& json, ValueReader& reader)
         }
         rttr::variant resolved = reader.ResolveReference(rttr::type::get<T>(), json);
         if (!resolved.is_valid() || !resolved.is_type<T>())
-            return reader.Fail("unresolved reference " + json.dump());
+            return reader.Fail("unresolved reference " + DescribeJson(json));
         value = resolved.get_value<T>();
         return true;
     } else {
@@ -464,6 +395,10 @@ public:
             return true;
         }
     }
+    void Encode(const void* object, GraphEncoder& encoder) const override
+    {
+        EncodeValue(static_cast<const C*>(object)->*member_, encoder);
+    }
     void Zero(void* object) const override { ZeroValue(static_cast<C*>(object)->*member_); }
     bool Writable() const override { return true; }
 
@@ -491,6 +426,10 @@ public:
             (target->*setter_)(std::move(read));
             return true;
         }
+    }
+    void Encode(const void* object, GraphEncoder& encoder) const override
+    {
+        EncodeValue(static_cast<M>((static_cast<const C*>(object)->*getter_)()), encoder);
     }
     void Zero(void* object) const override
     {

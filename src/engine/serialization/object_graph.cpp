@@ -124,7 +124,7 @@ void GraphWriter::Fail(std::string_view problem)
     throw SerializationError(where.empty() ? std::string(problem) : where + ": " + std::string(problem));
 }
 
-Json GraphWriter::WriteObject(const void* object, const Reflection::ClassInfo& info, bool owning)
+std::uint64_t GraphWriter::ObjectId(const void* object, const Reflection::ClassInfo& info, bool owning)
 {
     if (!info.serializable)
         Fail("type '" + info.fullName + "' is not serializable");
@@ -136,29 +136,45 @@ Json GraphWriter::WriteObject(const void* object, const Reflection::ClassInfo& i
     return it->second;
 }
 
-std::vector<std::uint8_t> GraphWriter::Finish(std::string rootType, Json root)
+std::vector<std::uint8_t> GraphWriter::Finish(const std::string& rootType)
 {
-    Json types = Json::array();
+    // The stored form is {"objects", "root", "rootType", "types"}: the keys of a JSON object
+    // in order. The objects come first, though the root has been written already and they
+    // are only known once written, so each part is made on its own and joined at the end.
+    std::vector<std::uint8_t> root = std::exchange(out, {});
+    out.reserve(root.size() * 2);
+    std::vector<const Reflection::ClassInfo*> types;
     std::unordered_map<const Reflection::ClassInfo*, std::size_t> typeIndex;
-    Json objects = Json::array();
     // Writing an object may queue more, so the list grows while it is walked.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const Pending pending = objects_[i];
         auto [it, added] = typeIndex.try_emplace(pending.info, types.size());
         if (added)
-            types.push_back(pending.info->fullName);
+            types.push_back(pending.info);
         Reflection::PathScope scope(path, std::string_view(pending.info->fullName));
         current_ = i;
-        objects.push_back(Json::array({it->second, Reflection::WriteClass(*pending.info, pending.object, *this)}));
+        Head(4, 2);
+        Unsigned(it->second);
+        Reflection::EncodeClass(*pending.info, pending.object, *this);
     }
     current_ = NoObject;
     if (owns_.HasCycle())
         Fail("shared objects own each other in a cycle; a back reference is a std::weak_ptr");
-    Json document = {{"types", std::move(types)},
-                     {"objects", std::move(objects)},
-                     {"rootType", std::move(rootType)},
-                     {"root", std::move(root)}};
-    return Json::to_cbor(document);
+    const std::vector<std::uint8_t> objects = std::exchange(out, {});
+    out.reserve(objects.size() + root.size() + 64 * (types.size() + 1));
+    Head(5, 4);
+    Text("objects");
+    Head(4, objects_.size());
+    Raw(objects);
+    Text("root");
+    Raw(root);
+    Text("rootType");
+    Text(rootType);
+    Text("types");
+    Head(4, types.size());
+    for (const Reflection::ClassInfo* type : types)
+        Text(type->fullName);
+    return std::exchange(out, {});
 }
 
 // --- reading
@@ -190,7 +206,7 @@ bool GraphReader::ReadObject(const Json& id, bool owning, std::shared_ptr<void>&
                              const Reflection::ClassInfo*& info)
 {
     if (!id.is_number_unsigned() || id.get<std::uint64_t>() >= objects_.size())
-        return Fail("damaged data: bad object reference " + id.dump());
+        return Fail("damaged data: bad object reference " + Reflection::DescribeJson(id));
     if (owning && current_ != NoObject)
         owns_.Add(current_, id.get<std::size_t>());
     const Entry& entry = objects_[id.get<std::size_t>()];

@@ -96,13 +96,14 @@ std::string GraphTypeName()
     else return Reflection::TypeDisplayName(typeid(T));
 }
 
-class GraphWriter final : public Reflection::ValueWriter {
+// Writes the bytes as it walks the values: the root first, then every shared object in the
+// order they were met, then the document around them.
+class GraphWriter final : public Reflection::GraphEncoder {
 public:
-    bool IsGraph() const override { return true; }
     [[noreturn]] void Fail(std::string_view problem) override;
-    nlohmann::json WriteObject(const void* object, const Reflection::ClassInfo& info, bool owning) override;
-    // Writes the queued objects and returns the document's bytes.
-    std::vector<std::uint8_t> Finish(std::string rootType, nlohmann::json root);
+    std::uint64_t ObjectId(const void* object, const Reflection::ClassInfo& info, bool owning) override;
+    // Writes the queued objects around the root written so far and returns the document.
+    std::vector<std::uint8_t> Finish(const std::string& rootType);
 
 private:
     struct Pending {
@@ -158,8 +159,8 @@ template <class T>
 std::vector<std::uint8_t> Write(const T& root)
 {
     detail::GraphWriter writer;
-    nlohmann::json value = Reflection::WriteValue(root, writer);
-    return writer.Finish(detail::GraphTypeName<T>(), std::move(value));
+    Reflection::EncodeValue(root, writer);
+    return writer.Finish(detail::GraphTypeName<T>());
 }
 
 // Throws SerializationError for damaged data, unknown types and a root of another type.

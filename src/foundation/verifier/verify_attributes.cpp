@@ -3,8 +3,6 @@
 #include "engine/core/handle_types.h"
 #include "engine/text/text.h"
 
-#include <rttr/instance.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -51,7 +49,9 @@ bool IsNull(const rttr::variant& field)
     if (const Engine::HandleTypeInfo* handle = Engine::HandleTypes::Find(value.get_type()))
         return handle->get(value) == nullptr;
     if (value.get_type().is_pointer()) {
-        if (!rttr::instance(value).is_valid())
+        // Compared with a null variant rather than seen through an rttr::instance: making an
+        // instance of a null pointer binds a reference to it.
+        if (value == rttr::variant(nullptr))
             return true;
         bool isObject = false;
         const auto* object = value.convert<Engine::Object*>(&isObject);

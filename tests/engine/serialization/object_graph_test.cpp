@@ -1,9 +1,11 @@
+#include "engine/reflection/json_fields.h"
 #include "engine/reflection/registration.h"
 #include "engine/serialization/object_graph.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -188,7 +190,7 @@ std::vector<std::uint8_t> Cbor(const json& document)
     return json::to_cbor(document);
 }
 
-TEST(ObjectGraph, SharedReferencesAndCyclesSurvive)
+std::shared_ptr<Node> SampleGraph()
 {
     auto root = std::make_shared<Node>();
     root->name = "root";
@@ -203,8 +205,12 @@ TEST(ObjectGraph, SharedReferencesAndCyclesSurvive)
     owner->parent = root;
     owner->favourite = cat; // the same cat, reached twice
     root->children = {cat, owner, cat}; // each child refers back to root: a cycle
+    return root;
+}
 
-    const auto copy = RoundTrip(root);
+TEST(ObjectGraph, SharedReferencesAndCyclesSurvive)
+{
+    const auto copy = RoundTrip(SampleGraph());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name, "root");
     ASSERT_EQ(copy->children.size(), 3u);
@@ -239,7 +245,7 @@ TEST(ObjectGraph, OwningCyclesAreRefused)
     EXPECT_THROW(ObjectGraph::Read<std::shared_ptr<Node>>(Cbor(self)), SerializationError);
 }
 
-TEST(ObjectGraph, EveryValueTypeRoundTrips)
+AllValues SampleValues()
 {
     AllValues v;
     v.flag = true;
@@ -269,7 +275,12 @@ TEST(ObjectGraph, EveryValueTypeRoundTrips)
     v.color = {0.1f, 0.2f, 0.3f, 0.4f};
     v.color32 = {1, 2, 3, 255};
     v.stats = {7, 8};
+    return v;
+}
 
+TEST(ObjectGraph, EveryValueTypeRoundTrips)
+{
+    const AllValues v = SampleValues();
     const AllValues c = RoundTrip(v);
     EXPECT_EQ(c.flag, v.flag);
     EXPECT_EQ(c.i8, v.i8);
@@ -402,6 +413,12 @@ TEST(ObjectGraph, DamagedDataIsRefused)
         {"wrong root type", Cbor({{"types", json::array()}, {"objects", json::array()}, {"rootType", "int32"}, {"root", 1}}),
          "the root is a 'int32', not a 'object'"},
         {"bad reference", document({"GraphTest.Node"}, oneNode, "object", 7), "bad object reference 7"},
+        // nlohmann's dump() throws on such a text; the message must not re-encode it.
+        {"reference as a text of invalid UTF-8", document({"GraphTest.Node"}, oneNode, "object", "\xC3\x28\xFF"),
+         "bad object reference \"\xC3\x28\xFF\""},
+        {"child reference as a text of invalid UTF-8",
+         document({"GraphTest.Node"}, {{0, {{"children", {"\xFF"}}}}}, "object", 0),
+         "children[0]: damaged data: bad object reference"},
         {"bad type index", document({"GraphTest.Node"}, {{3, json::object()}}, "object", 0), "bad object entry"},
         {"field of wrong type", document({"GraphTest.Node"}, {{0, {{"name", 5}}}}, "object", 0), "name: expected a string"},
         {"child of wrong type", document({"GraphTest.Node", "GraphTest.Stats"}, {{0, {{"children", {1}}}}, {1, json::object()}},
@@ -428,6 +445,67 @@ TEST(ObjectGraph, DamagedDataIsRefused)
             }
         }
     }
+}
+
+std::string Hex(const std::vector<std::uint8_t>& bytes)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
+    }
+    return text;
+}
+
+// Saved records are read by later builds: the stored form of a graph must not drift,
+// whatever the writer does inside.
+TEST(ObjectGraph, TheStoredFormStaysByteForByte)
+{
+    const std::string graph =
+        "a4676f626a65637473838200a4686368696c6472656e83010201696661766f7572697465f6646e616d6564726f6f7466"
+        "706172656e74f68201a6686368696c6472656e80696661766f7572697465f6646b696e6401646e616d65636361746670"
+        "6172656e7400657374617473a26573636f7265fa3f00000066766973697473038201a6686368696c6472656e80696661"
+        "766f757269746501646b696e6418c8646e616d65656f776e657266706172656e7400657374617473a26573636f7265fa"
+        "00000000667669736974730064726f6f740068726f6f7454797065666f626a656374657479706573826e477261706854"
+        "6573742e4e6f64656e4772617068546573742e4c656166";
+    EXPECT_EQ(Hex(ObjectGraph::Write(SampleGraph())), graph);
+    const std::string values =
+        "a4676f626a65637473818200a26573636f7265fa40c00000667669736974730564726f6f74b81b6462794964828223a2"
+        "6573636f7265fa4020000066766973697473018209a26573636f7265fa4060000066766973697473026662794e616d65"
+        "a2600161620265636f6c6f7284fa3dcccccdfa3e4ccccdfa3e99999afa3ecccccd67636f6c6f7233328401020318ff64"
+        "666c6167f565666c61677383f5f4f563693136397fff636933323a7fffffff636936343b7fffffffffffffff62693838"
+        "7f646b696e6418c8666c6162656c73a1616b6176646c69737483032004656d6179626500646e6f74656068706f736974"
+        "696f6e83fa3f800000fa40000000fa404000006770726563697365fb3fb999999999999a68726f746174696f6e84fa3f"
+        "000000fa3f000000fa3f000000fa3f00000066736861726564006673696e676c65fa3dcccccd657374617473a2657363"
+        "6f7265fa41000000667669736974730764746578746b5363686e75727220e299a566747269706c6583fa3fc00000fac0"
+        "200000fa405000006375313619ffff637533321affffffff637536341bffffffffffffffff62753818ff68726f6f7454"
+        "797065734772617068546573742e416c6c56616c756573657479706573816f4772617068546573742e5374617473";
+    EXPECT_EQ(Hex(ObjectGraph::Write(SampleValues())), values);
+}
+
+// The writer encodes without a JSON tree; its bytes are nlohmann's encoding of the tree the
+// value rules give, at every size of head and for every kind of number.
+TEST(ObjectGraph, TheWriterEncodesAsNlohmannEncodesTheSameTree)
+{
+    AllValues v = SampleValues();
+    v.shared.reset();
+    v.single = std::numeric_limits<float>::quiet_NaN();
+    v.precise = -std::numeric_limits<double>::infinity();
+    v.i32 = -25;
+    v.i64 = -70000;
+    v.u32 = 65536;
+    v.text = std::string(300, 'x');
+    v.list.assign(70000, -1);
+    v.list[5] = 1 << 20;
+    for (int i = 0; i < 40; ++i)
+        v.labels["label " + std::to_string(i * 7919 % 40)] = std::to_string(i);
+    v.color = {0.5f, 1e-40f, 3.4e38f, -0.0f};
+    const json tree = {{"objects", json::array()},
+                       {"root", Reflection::WriteFields(v)},
+                       {"rootType", "GraphTest.AllValues"},
+                       {"types", json::array()}};
+    EXPECT_TRUE(ObjectGraph::Write(v) == json::to_cbor(tree));
 }
 
 TEST(ObjectGraph, LimitsAreCheckedBeforeAllocating)
