@@ -4,11 +4,6 @@
 #include "game/world/cat_state.h"
 #include "game/world/owner_record.h"
 #include "game/world/world_data.h"
-#include "game/world/cat_animation.h"
-#include "game/world/cat_camera.h"
-#include "game/world/customizable_object.h"
-#include "game/world/world.h"
-#include "game/world/world_object.h"
 
 #include "engine/reflection/registration.h"
 #include "game/items/item_verify_attributes.h"
@@ -74,19 +69,6 @@ RTTR_REGISTRATION
         .Field("defaultCatPosition", &CatBox::defaultCatPosition)
         .Field("blackboard", &CatBox::blackboard);
     Class<CatAgent>("Mewsly.CatAgent");
-
-    Class<WorldObject>("Mewsly.WorldObject")
-        .Field("staticID", &WorldObject::staticID)
-        .Field("shouldSave", &WorldObject::shouldSave)
-        .Field("isVisible", &WorldObject::isVisible);
-    Class<CustomizableObject>("Mewsly.CustomizableObject");
-    Class<World>("Mewsly.World").Field("objectRoot", &World::objectRoot);
-    Class<CatAnimation>("Mewsly.CatAnimation");
-    Class<CatCamera>("Mewsly.CatCamera").Field("cameraDuration", &CatCamera::cameraDuration);
-    Enum<BowlState>("Mewsly.BowlState", {{"Empty", BowlState::Empty},
-                                         {"Filled", BowlState::Filled},
-                                         {"WasFilled", BowlState::WasFilled}});
-    Enum<LitterBoxState>("Mewsly.LitterBoxState", {{"Clean", LitterBoxState::Clean}, {"Dirty", LitterBoxState::Dirty}});
     using ItemVerify::VerifyUniqueItemIdsAttribute;
 
     Class<CatManager>("Mewsly.CatManager")
