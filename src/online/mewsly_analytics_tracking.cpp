@@ -78,4 +78,34 @@ std::string MewslyAnalyticsTracking::GermanName(std::string_view nameLocaId)
     return Qor::Localization::Localizer::Get(nameLocaId, "German");
 }
 
+void MewslyAnalyticsTracking::LogLevelReached(int playerLevel)
+{
+    LogEvent("Playerlevel", {{"Result", "Level " + std::to_string(playerLevel)}});
+}
+
+void MewslyAnalyticsTracking::LogPlayerBalance(std::int64_t collectedCoins, std::int64_t spentCoins)
+{
+    LogEvent("Spieler-Bilanz", {{GetCluster(collectedCoins), GetCluster(spentCoins)}});
+}
+
+void MewslyAnalyticsTracking::LogConsumableItemUsedEvent(const ConsumableItem* item)
+{
+    if (!item)
+        return;
+    LogEvent("Consumables", {{"Used", GermanName(item->ItemName())}});
+}
+
+std::string MewslyAnalyticsTracking::GetCluster(std::int64_t amount)
+{
+    if (amount < 0)
+        return "0";
+    if (amount <= 500)
+        return "0 - 500";
+    if (amount <= 1000)
+        return "501 - 1000";
+    if (amount <= 2000)
+        return "1001 - 2000";
+    return "2000+";
+}
+
 } // namespace Mewsly

@@ -5,18 +5,25 @@
 #include "game/minigames/imini_game_target.h"
 #include "game/world/cat_action_type.h"
 #include "game/world/cat_state.h"
+#include "game/world/world_object.h"
 
+#include <functional>
 #include <memory>
+
+namespace Qor {
+class Coroutine;
+} // namespace Qor
 
 namespace Mewsly {
 
 class CatBox;
 class CatRecord;
+class CatAnimation;
 
 // A cat in the hotel world, bound to the cat box it lives in. Its transform is the pose
 // its record saves.
-class CatAgent : public Qor::CachedComponent, public MiniGames::IMiniGameTarget {
-    RTTR_ENABLE(Qor::CachedComponent)
+class CatAgent : public WorldObject, public MiniGames::IMiniGameTarget {
+    RTTR_ENABLE(WorldObject)
 public:
     CatBox* GetCatBox() const;
     // Binds the box; the box's side is bound by CatBox::SetCat.
@@ -39,6 +46,28 @@ private:
     Engine::Handle<CatBox> catBox;
     CatState currentState = CatState::CatBox;
     CatActionType currentAction = CatActionType::None;
+
+    // World membership, sleep and animation.
+public:
+    // A cat is keyed by its instance and saved through its record, not the world's data.
+    bool IsDynamic() const override { return true; }
+    // Leaving the world frees its box.
+    void OnRemovedFromWorld(World* world) override;
+
+    // The cat's animation component on its own object, or null.
+    CatAnimation* Animation() const;
+
+    // True while the sleep job runs.
+    bool IsSleeping() const { return sleepingJob != nullptr; }
+    // The job of the Sleep action: the cat lies down in its sleeping pose and sleeps until
+    // StopSleeping ends it.
+    void StartSleepRoutine();
+    // Ends the sleep job and the sleeping pose, then calls onCompleted once the cat stands
+    // at its basket's entrance. Without a walking agent the cat is there at once.
+    void StopSleeping(std::function<void()> onCompleted);
+
+private:
+    std::shared_ptr<Qor::Coroutine> sleepingJob;
 };
 
 } // namespace Mewsly

@@ -1,6 +1,7 @@
 #include "game/world/cat_box.h"
 
 #include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
 #include "game/world/cat_agent.h"
 
 #include <algorithm>
@@ -33,6 +34,40 @@ void CatBox::SetCat(CatAgent* resident)
     cat = resident;
     if (resident)
         resident->SetCatBox(this);
+}
+
+namespace {
+
+std::function<void()>& LocalDataSaver()
+{
+    static std::function<void()> saver;
+    return saver;
+}
+
+} // namespace
+
+void CatBox::SetLocalDataSaver(std::function<void()> saver)
+{
+    LocalDataSaver() = std::move(saver);
+}
+
+void CatBox::SetCurrentLitterBoxState(LitterBoxState state)
+{
+    litterBoxState = state;
+    if (const auto& save = LocalDataSaver())
+        save();
+}
+
+void CatBox::RemoveCat()
+{
+    UpdateBlackBoard();
+    SetCurrentLitterBoxState(LitterBoxState::Clean);
+}
+
+void CatBox::UpdateBlackBoard()
+{
+    if (Engine::SceneObject* board = blackboard.Get())
+        board->SetActive(!IsEmpty());
 }
 
 } // namespace Mewsly

@@ -4,8 +4,10 @@
 #include "engine/core/transform.h"
 #include "foundation/singletons/cached_component.h"
 #include "game/minigames/imini_game_target.h"
+#include "game/world/cat_box_states.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Mewsly {
 
@@ -35,6 +37,26 @@ public:
 
 private:
     Engine::Handle<CatAgent> cat;
+
+    // The resident's stay and the litter.
+public:
+    // Authored: the board with the resident's name and needs, shown while a cat lives here.
+    Engine::Handle<Engine::SceneObject> blackboard;
+
+    // How a changed bowl or litter state reaches the stored record at once. The local
+    // player installs its local save; without one nothing is stored.
+    static void SetLocalDataSaver(std::function<void()> saver);
+
+    LitterBoxState CurrentLitterBoxState() const { return litterBoxState; }
+    // Stores the state and saves the local data.
+    void SetCurrentLitterBoxState(LitterBoxState state);
+    // The resident's mission is over: the board is redrawn and the litter is clean.
+    void RemoveCat();
+    // The board shows while a cat lives in the box.
+    void UpdateBlackBoard();
+
+private:
+    LitterBoxState litterBoxState = LitterBoxState::Clean;
 };
 
 } // namespace Mewsly

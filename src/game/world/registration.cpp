@@ -66,7 +66,8 @@ RTTR_REGISTRATION
 
     Class<CatBox>("Mewsly.CatBox")
         .Field("id", &CatBox::id)
-        .Field("defaultCatPosition", &CatBox::defaultCatPosition);
+        .Field("defaultCatPosition", &CatBox::defaultCatPosition)
+        .Field("blackboard", &CatBox::blackboard);
     Class<CatAgent>("Mewsly.CatAgent");
     using ItemVerify::VerifyUniqueItemIdsAttribute;
 
