@@ -16,7 +16,12 @@ namespace BehaviourTests {
 // Builds small graphs in code and runs them on a scene object.
 class GraphTest : public TestSupport::EngineTest {
 protected:
-    void SetUp() override { TestSupport::Journal().clear(); }
+    void SetUp() override
+    {
+        TestSupport::Journal().clear();
+        // Physics steps only where a test asks for one.
+        runtime().time().fixedDeltaTime = 1000.0f;
+    }
 
     static std::vector<std::string>& Journal() { return TestSupport::Journal(); }
 

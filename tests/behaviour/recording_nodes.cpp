@@ -30,7 +30,8 @@ void RecordingAction::OnUpdate()
 bool RecordingCondition::Validate()
 {
     TestSupport::Journal().push_back(tag + ":Validate");
-    return flag ? flag->Value() : result;
+    // A copy fills an empty flag with a default parameter: only a bound flag counts.
+    return flag && !flag->reference.empty() ? flag->Value() : result;
 }
 
 } // namespace BehaviourTests

@@ -36,7 +36,7 @@ private:
     void Record(const std::string& hook);
 };
 
-// A condition that records its calls and holds while `result` (or its flag) is true.
+// A condition that records its calls and holds while `result` (or its bound flag) is true.
 class RecordingCondition : public StateMachine::Condition::StateCondition {
     RTTR_ENABLE(StateMachine::Condition::StateCondition)
 public:
