@@ -5,8 +5,8 @@
 
 namespace StateMachine {
 
-// Marks one call into the runner from outside its graph (a frame or physics step, a pass,
-// a switch, a graph swap). The outermost one owns the step's bookkeeping: the switch count,
+// Marks one call into the runner from outside its graph (a frame or physics step, a switch,
+// a graph swap). The outermost one owns the step's bookkeeping: the switch count,
 // and the copies replaced during it, which die when it ends.
 class StateMachineBehaviour::StepScope {
 public:
@@ -133,36 +133,6 @@ void StateMachineBehaviour::FixedUpdate()
         return;
     if (State* current = currentState.Get(); current && switchesInStep_ == 0)
         current->DoFixedUpdate();
-}
-
-void StateMachineBehaviour::OnAnimatorIK(int layer)
-{
-    if (isPaused || !anyState)
-        return;
-    StepScope scope(*this);
-    anyState->DoOnAnimatorIK(layer);
-    if (State* current = currentState.Get(); current && !Replaced())
-        current->DoOnAnimatorIK(layer);
-}
-
-void StateMachineBehaviour::OnAnimatorMove()
-{
-    if (isPaused || !anyState)
-        return;
-    StepScope scope(*this);
-    anyState->DoAnimatorMove();
-    if (State* current = currentState.Get(); current && !Replaced())
-        current->DoAnimatorMove();
-}
-
-void StateMachineBehaviour::OnImmediateGui()
-{
-    if (isPaused || !anyState)
-        return;
-    StepScope scope(*this);
-    anyState->DoOnImmediateGui();
-    if (State* current = currentState.Get(); current && !Replaced())
-        current->DoOnImmediateGui();
 }
 
 void StateMachineBehaviour::OnDestroy()

@@ -43,11 +43,6 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;
 
-    // IK, root-motion and GUI passes: they reach both states whether entered or not.
-    void OnAnimatorIK(int layer);
-    void OnAnimatorMove();
-    void OnImmediateGui();
-
     // Assigns the asset and rebuilds the copy; the old copy gets no exit calls and is
     // destroyed (after the step, when it is replaced from inside one).
     void SetStateMachine(StateMachine* graph);
