@@ -349,6 +349,26 @@ TEST_F(StateMachineBehaviourTest, EventsReachASnapshotOfTheListeners)
     EXPECT_FLOAT_EQ(static_cast<StateMachine::FloatParameter*>(runner->GetParameter("Energy"))->value, 0.3f);
 }
 
+TEST_F(StateMachineBehaviourTest, AnActionThatSwitchesItselfOffStaysOffUntilANewCopy)
+{
+    Basic();
+    AddTransition(idle, idle);
+    StateMachineBehaviour* runner = Run(graph);
+    CopiedAction(runner, "idle")->onHook = [](RecordingAction& action, const std::string& hook) {
+        if (hook == "Enter")
+            action.enabled = false;
+    };
+    Step();
+    Journal().clear();
+    Step();
+    // Left and never entered or updated again; exit still reaches it.
+    EXPECT_EQ(Journal(), (Journal_t{"any:Update", "idle:Exit"}));
+    runner->SetStateMachine(graph);
+    Journal().clear();
+    Step();
+    EXPECT_EQ(Journal(), (Journal_t{"any:Enter", "idle:Enter", "idle:Exit", "idle:Enter"}));
+}
+
 TEST_F(StateMachineBehaviourTest, DestroyingTheRunnerDestroysItsCopy)
 {
     Basic();
