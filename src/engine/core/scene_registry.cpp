@@ -121,8 +121,10 @@ void SceneRegistry::Complete(PendingLoad& load)
     if (single)
         runtime_.time().timeSinceLevelLoadStart = runtime_.time().time;
     const auto callbacks = loadedCallbacks_;
-    for (auto& [id, cb] : callbacks)
-        RunLogged([&] { cb(*scene, load.mode); });
+    for (const auto& entry : callbacks) {
+        const auto& callback = entry.second;
+        RunLogged([&] { callback(*scene, load.mode); });
+    }
     load.operation->Complete(built);
 }
 

@@ -275,8 +275,11 @@ std::vector<Report> VerifyContent()
             },
             reports);
     }
-    for (const auto& [file, check] : FileChecks())
+    for (const auto& entry : FileChecks()) {
+        const auto& file = entry.first;
+        const auto& check = entry.second;
         RunCheck(file, [&](std::vector<Report>& ruleReports) { check(file, ruleReports); }, reports);
+    }
     return reports;
 }
 
