@@ -1,11 +1,13 @@
 #pragma once
 
+#include "foundation/jobs/coroutine.h"
 #include "foundation/singletons/abstract_singleton.h"
 #include "game/items/hotel_stars.h"
 #include "game/items/item_owner.h"
 #include "game/player/player.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,9 +41,21 @@ public:
     HotelStars Stars() const override { return Record()->HotelStars(); }
     int OwnedCatBoxCount() const override { return Record()->CatBoxItemInventory().Count(); }
 
+    // --- The cloud copy (local_player_cloud.cpp) ---
+    // Reads the "Mewsly" slot and merges the cloud record into the held one; onComplete
+    // runs when the job ends, whatever its outcome.
+    void LoadGoogleCloudData(std::function<void()> onComplete);
+    // Writes the held record to the slot; onComplete (may be empty) runs when it ends.
+    void SaveGoogleCloudData(std::function<void()> onComplete);
+    // The cloud load or save that runs; none when none runs.
+    const std::shared_ptr<Qor::Coroutine>& CloudOperation() const { return cloudOperation; }
+
 private:
     friend class Qor::AbstractSingleton<LocalPlayer>;
     LocalPlayer();
+
+    std::shared_ptr<Qor::Coroutine> cloudOperation;
+    // --- end of the cloud copy ---
 };
 
 } // namespace Mewsly
