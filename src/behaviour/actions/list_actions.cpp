@@ -56,8 +56,9 @@ T Unbox(const rttr::variant& element, std::int32_t at)
 
 void Add::OnEnter()
 {
+    const std::shared_ptr<ParameterList> elements = list->Value(); // gives the parameter a list when it has none
     if (std::optional<rttr::variant> element = SelectedInput(*this))
-        list->Value()->push_back(std::move(*element));
+        elements->push_back(std::move(*element));
 }
 
 void Insert::OnEnter()
