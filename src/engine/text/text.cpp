@@ -1,8 +1,8 @@
 #include "engine/text/text.h"
 
+#include "engine/reflection/registration.h"
 #include "engine/text/culture.h"
 #include "engine/text/icu_string.h"
-#include "engine/reflection/registration.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
