@@ -18,7 +18,7 @@ template <class P, class N, std::optional<N> (*Parse)(std::string_view)>
 void StringToNumberAction<P, N, Parse>::ThrowNotANumber(const std::string& text) const
 {
     throw StateMachineError(
-        fmt::format("{}: the text \"{}\" is not a number", rttr::type::get(*this).get_name().to_string(), text));
+        fmt::format("{}: the text \"{}\" is not a number", get_type().get_name().to_string(), text));
 }
 
 template class StringToNumberAction<FloatParameter, float, &ParseFloatInCurrentCulture>;
