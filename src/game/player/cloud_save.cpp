@@ -9,6 +9,7 @@
 #include "online/mw_achievements_manager.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,49 +102,41 @@ void Commit(const SavedGameMetadata& game, const std::shared_ptr<PlayerRecord>& 
     });
 }
 
+// Raises the flag and, when signed in, opens the slot and hands it on once open; the
+// flag falls when the open fails or when the work done with the open slot has ended.
+// Ends once the flag has fallen.
+Engine::Routine WhileSlotInUse(bool& flag, const char* purpose, std::function<void(const SavedGameMetadata&)> onOpen)
+{
+    flag = true;
+    if (MWAchievementsManager::IsAuthenticated()) {
+        SavedGames::Current().Open(Slot, SavedGameDataSource::ReadCacheOrNetwork,
+                                   SavedGameConflictStrategy::UseMostRecentlySaved,
+                                   [&flag, purpose, onOpen](SavedGameStatus status, SavedGameMetadata game) {
+                                       if (Engine::Succeeded(status)) {
+                                           onOpen(game);
+                                       } else {
+                                           WarnFailed(std::string("the open for ") + purpose, status);
+                                           flag = false;
+                                       }
+                                   });
+    } else {
+        flag = false;
+    }
+    while (flag)
+        co_yield nullptr;
+}
+
 } // namespace
 
 Engine::Routine CloudSave::LoadPlayerRecord(std::string key)
 {
-    loading = true;
-    if (MWAchievementsManager::IsAuthenticated()) {
-        SavedGames::Current().Open(Slot, SavedGameDataSource::ReadCacheOrNetwork,
-                                   SavedGameConflictStrategy::UseMostRecentlySaved,
-                                   [](SavedGameStatus status, SavedGameMetadata game) {
-                                       if (Engine::Succeeded(status)) {
-                                           Read(game);
-                                       } else {
-                                           WarnFailed("the open for loading", status);
-                                           loading = false;
-                                       }
-                                   });
-    } else {
-        loading = false;
-    }
-    while (loading)
-        co_yield nullptr;
+    return WhileSlotInUse(loading, "loading", [](const SavedGameMetadata& game) { Read(game); });
 }
 
 Engine::Routine CloudSave::SavePlayerRecord(std::string key, std::shared_ptr<PlayerRecord> value)
 {
-    saving = true;
     cachedPlayerPrefs[key] = value;
-    if (MWAchievementsManager::IsAuthenticated()) {
-        SavedGames::Current().Open(Slot, SavedGameDataSource::ReadCacheOrNetwork,
-                                   SavedGameConflictStrategy::UseMostRecentlySaved,
-                                   [value](SavedGameStatus status, SavedGameMetadata game) {
-                                       if (Engine::Succeeded(status)) {
-                                           Commit(game, value);
-                                       } else {
-                                           WarnFailed("the open for saving", status);
-                                           saving = false;
-                                       }
-                                   });
-    } else {
-        saving = false;
-    }
-    while (saving)
-        co_yield nullptr;
+    return WhileSlotInUse(saving, "saving", [value](const SavedGameMetadata& game) { Commit(game, value); });
 }
 
 std::shared_ptr<PlayerRecord> CloudSave::GetPlayerRecord(const std::string& key)

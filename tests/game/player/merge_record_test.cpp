@@ -42,19 +42,6 @@ protected:
         return events.empty() ? RecordChangeType::None : events.back();
     }
 
-    GlobalQuest* Quest(int id, QuestCategory category)
-    {
-        auto* target = Engine::DataAsset::Create<ReportSpy>();
-        target->type = GlobalQuestTargetType::LitterBoxesCleaned;
-        target->uniqueID = "target-" + std::to_string(id);
-        auto* quest = Engine::DataAsset::Create<GlobalQuest>();
-        quest->id = id;
-        quest->category = category;
-        quest->target = target;
-        quests->globalQuests.emplace_back(quest);
-        return quest;
-    }
-
     static std::shared_ptr<GlobalQuestRecord> Progress(const GlobalQuest* quest, int day, int value)
     {
         auto record = quest->GetQuestRecord();
