@@ -46,6 +46,13 @@ void WarnFailed(const std::string& what, SavedGameStatus status)
 // save can replace the slot, so that nothing stored there is lost.
 void KeepDamaged(const std::vector<std::uint8_t>& bytes, const std::string& problem)
 {
+    // The service may hand over anything; more than a record can ever be would only
+    // swell the preference store.
+    if (bytes.size() > Engine::GraphLimits().maxBytes) {
+        Engine::Log::Warning("CloudSave: the player record of the saved game \"" + Slot + "\" " + problem + "; its " +
+                             std::to_string(bytes.size()) + " bytes are more than a record can be and are not kept");
+        return;
+    }
     std::int64_t ticks = Engine::WallClock::Now().Ticks();
     std::string key = std::string(CloudSave::DamagedKeyPrefix) + std::to_string(ticks);
     // Two copies within one tick (a pinned clock) keep both.

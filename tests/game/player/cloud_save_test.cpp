@@ -1,5 +1,6 @@
 #include "device/prefs/player_prefs_manager.h"
 #include "engine/serialization/base64.h"
+#include "engine/serialization/object_graph.h"
 #include "engine/services/games_service.h"
 #include "engine/services/saved_games.h"
 #include "engine/time/wall_clock.h"
@@ -186,11 +187,14 @@ TEST_F(CloudSaveTest, UnreadableOrCorrectedCloudBytesAreKeptBeforeTheNextSaveRep
         const char* name;
         std::vector<std::uint8_t> bytes;
         bool cached;
+        bool kept;
         const char* problem;
     };
     const Case cases[] = {
-        {"bytes that form no record", Junk(), false, "could not be read"},
-        {"a record with negative coins", hostile.ToByteArray(), true, "had damaged values that were corrected"},
+        {"bytes that form no record", Junk(), false, true, "could not be read"},
+        {"a record with negative coins", hostile.ToByteArray(), true, true, "had damaged values that were corrected"},
+        {"more bytes than a record can be", std::vector<std::uint8_t>(Engine::GraphLimits().maxBytes + 1, 0x5a), false,
+         false, "are more than a record can be and are not kept"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,9 +214,13 @@ TEST_F(CloudSaveTest, UnreadableOrCorrectedCloudBytesAreKeptBeforeTheNextSaveRep
 
         EXPECT_TRUE(loaded);
         EXPECT_EQ(CloudSave::GetPlayerRecord(Key), player->Record()) << "after the save, the held record itself";
-        EXPECT_EQ(Qor::Platform::PlayerPrefsManager::GetString(key), Engine::Base64Encode(c.bytes));
         EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, c.problem));
-        EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, "\"" + key + "\""));
+        if (c.kept) {
+            EXPECT_EQ(Qor::Platform::PlayerPrefsManager::GetString(key), Engine::Base64Encode(c.bytes));
+            EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, "\"" + key + "\""));
+        } else {
+            EXPECT_FALSE(Qor::Platform::PlayerPrefsManager::HasKey(key));
+        }
         EXPECT_THAT(Operations(), ElementsAre(SavedGameOperation::Open, SavedGameOperation::Read,
                                               SavedGameOperation::Open, SavedGameOperation::Commit));
         EXPECT_EQ(fake->slots.at("Mewsly").bytes, Record().ToByteArray());
@@ -220,6 +228,21 @@ TEST_F(CloudSaveTest, UnreadableOrCorrectedCloudBytesAreKeptBeforeTheNextSaveRep
             EXPECT_EQ(Record().totalCredits, 500) << "the corrected record was merged";
         }
     }
+}
+
+TEST_F(CloudSaveTest, ASecondDamagedCopyInTheSameTickIsKeptBesideTheFirst)
+{
+    const std::string key = std::string(CloudSave::DamagedKeyPrefix) + std::to_string(Engine::WallClock::Now().Ticks());
+    const std::string next =
+        std::string(CloudSave::DamagedKeyPrefix) + std::to_string(Engine::WallClock::Now().Ticks() + 1);
+    std::vector<std::uint8_t> second = Junk();
+    second.push_back('!');
+    StoreInSlot(Junk());
+    ASSERT_TRUE(Load());
+    StoreInSlot(second);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Qor::Platform::PlayerPrefsManager::GetString(key), Engine::Base64Encode(Junk()));
+    EXPECT_EQ(Qor::Platform::PlayerPrefsManager::GetString(next), Engine::Base64Encode(second));
 }
 
 TEST_F(CloudSaveTest, AnEmptySlotIsNoDamage)
