@@ -411,3 +411,34 @@ TEST_F(CloudSaveTest, DeleteAllClearsTheCacheAtOnceAndDeletesTheSlotOnceItOpens)
 
 } // namespace
 } // namespace PlayerTests
+
+namespace PlayerTests {
+namespace {
+
+// A job left waiting when its runtime went never ends; the next runtime's jobs do not wait
+// for it.
+TEST(CloudJobsOfAGoneRuntime, DoNotHoldUpTheNextRuntimesJobs)
+{
+    Engine::LogCapture log;
+    Mewsly::LocalPlayer* player = Mewsly::LocalPlayer::Instance();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the runtime that goes" : "the next one");
+        Engine::Runtime runtime({false, false});
+        auto fake = std::make_shared<FakeSavedGames>();
+        fake->NeverAnswer(SavedGameOperation::Open, run == 0);
+        Engine::SavedGames::Current().SetService(fake);
+        Engine::GamesService::Current().SetAuthenticated(true);
+        player->Record(std::make_shared<Mewsly::PlayerRecord>());
+        bool completed = false;
+        player->SaveGoogleCloudData([&completed] { completed = true; });
+        player->LoadGoogleCloudData(nullptr);
+        runtime.RunFrames(10);
+        EXPECT_EQ(completed, run == 1);
+        EXPECT_EQ(fake->calls().size(), run == 0 ? 1u : 4u);
+        player->Record(nullptr);
+    }
+    Mewsly::CloudSave::cachedPlayerPrefs.clear();
+}
+
+} // namespace
+} // namespace PlayerTests
