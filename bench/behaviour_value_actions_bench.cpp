@@ -9,6 +9,7 @@
 #include "behaviour/actions/random_actions.h"
 #include "behaviour/any_state.h"
 #include "behaviour/float_parameter.h"
+#include "behaviour/global_parameter_collection.h"
 #include "behaviour/state_condition.h"
 #include "behaviour/state_machine.h"
 #include "behaviour/state_machine_behaviour.h"
@@ -254,8 +255,9 @@ void BM_SixRunnerSteps(benchmark::State& state)
             runner->Update();
     ReportAllocations(state, before);
     auto* glow = static_cast<FloatParameter*>(hotel.runners[0]->executingStateMachine->GetPrameter("Glow"));
+    auto* wind = dynamic_cast<FloatParameter*>(GlobalParameterCollection::GetParameter("Wind"));
     if (hotel.runners[0]->currentState->name() != "Busy" || hotel.log.Count(Engine::LogType::Exception) > 0 ||
-        glow->Value() == 1.0f)
+        glow->Value() == 1.0f || !wind || wind->Value() == 0.5f)
         state.SkipWithError("the runners left their state, failed or did nothing");
 }
 BENCHMARK(BM_SixRunnerSteps)->Unit(benchmark::kMicrosecond);
