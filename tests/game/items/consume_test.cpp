@@ -17,6 +17,7 @@
 #include "support/engine_fixture.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_manager.h"
+#include "ui/framework/slow_menu.h"
 #include "ui/minigames/ui_tool_selection.h"
 
 #include <gtest/gtest.h>
@@ -28,24 +29,6 @@
 #include <vector>
 
 namespace ConsumeTests {
-
-// A menu whose coming in waits until the test ends it.
-class SlowMenu : public Qor::UI::Window::Menu {
-    RTTR_ENABLE(Qor::UI::Window::Menu)
-public:
-    std::function<void()> pendingTween;
-
-    void FinishTween()
-    {
-        auto done = std::move(pendingTween);
-        pendingTween = nullptr;
-        if (done)
-            done();
-    }
-
-protected:
-    void TweenIn(std::function<void()> done) override { pendingTween = std::move(done); }
-};
 
 // Counts the "UpdateData" messages its object receives.
 class UpdateDataCounter : public Engine::ScriptComponent {
@@ -59,7 +42,6 @@ public:
 
 RTTR_REGISTRATION
 {
-    Engine::Reflection::Class<ConsumeTests::SlowMenu>("ConsumeTests.SlowMenu");
     Engine::Reflection::Class<ConsumeTests::UpdateDataCounter>("ConsumeTests.UpdateDataCounter")
         .Method("UpdateData", &ConsumeTests::UpdateDataCounter::UpdateData);
 }
@@ -91,7 +73,7 @@ protected:
             return object;
         };
         Engine::SceneObject* gameViewObject = child("MiniGameCatBox");
-        miniGameView = gameViewObject->AddComponent<SlowMenu>();
+        miniGameView = gameViewObject->AddComponent<MenuTests::SlowMenu>();
         updates = gameViewObject->AddComponent<UpdateDataCounter>();
         child("CatCameraView")->AddComponent<Qor::UI::Window::Menu>();
         toolSelection = child("ToolSelection")->AddComponent<UI::UIToolSelection>();
@@ -192,7 +174,7 @@ protected:
     }
 
     Qor::UI::Window::MenuManager* menus = nullptr;
-    SlowMenu* miniGameView = nullptr;
+    MenuTests::SlowMenu* miniGameView = nullptr;
     UpdateDataCounter* updates = nullptr;
     UI::UIToolSelection* toolSelection = nullptr;
     LocalPlayer* player = nullptr;
