@@ -263,7 +263,7 @@ TEST_F(EventConditionsTest, CustomEventsMatchTheExactNameAndValueType)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sent) + " of type " + c.value.get_type().get_name().to_string());
         Basic();
-        auto* jump = AddEvent<OnCustomEvent>(AddTransition(idle, walk), "jump");
+        auto* jump = AddEvent<OnCustomEvent>(AddTransition(any, walk), "jump");
         jump->_event = Engine::DataAsset::Create<StateMachine::StringParameter>();
         jump->_event->value = "Jump";
         jump->parameterType = c.type;
@@ -399,7 +399,7 @@ TEST_F(EventConditionsTest, AReplacedCopyLeavesNoSubscriptionBehind)
         Watch<OnTriggerEnter>(AddTransition(any, walk), "any enter", door);
         Watch<OnTriggerExit>(AddTransition(idle, walk), "exit", door);
         Watch<OnEngineEvent>(AddTransition(idle, walk), "engine", door);
-        auto* jump = AddEvent<OnCustomEvent>(AddTransition(idle, walk), "jump");
+        auto* jump = AddEvent<OnCustomEvent>(AddTransition(any, walk), "jump");
         jump->_event = Engine::DataAsset::Create<StateMachine::StringParameter>();
         jump->_event->value = "Jump";
         jump->parameterType = MessageParameterType::Float; // an int would be refused by it
@@ -407,8 +407,11 @@ TEST_F(EventConditionsTest, AReplacedCopyLeavesNoSubscriptionBehind)
         Engine::Handle<StateMachineBehaviour> kept(runner);
         if (c.replacedInItsOwnStep)
             CopiedAction(runner, "idle")->onHook = [runner, other](RecordingAction&, const std::string& hook) {
-                if (hook == "Enter")
-                    runner->SetStateMachine(other);
+                if (hook != "Enter")
+                    return;
+                runner->SetStateMachine(other);
+                // The old copy's entry goes on until the step unwinds; its AnyState hears nothing more.
+                EXPECT_NO_THROW(runner->SendEvent("Jump", std::int32_t{2}));
             };
         const Engine::Handle<StateMachine::StateMachine> firstCopy = runner->executingStateMachine;
         Step();

@@ -24,25 +24,16 @@ private:
 
 class StateMachinePassesTest : public GraphTest {
 protected:
-    PassRecorder* AddPassAction(StateMachine::State* state, const std::string& tag)
-    {
-        auto* action = Engine::DataAsset::Create<PassRecorder>();
-        action->SetName(tag);
-        action->tag = tag;
-        state->actions.emplace_back(action);
-        return action;
-    }
-
     // Any (action "any") and the default state Idle (actions "idle", "off" disabled and
     // "done", finished at its entry).
     StateMachine::StateMachineBehaviour* Start(bool start = true)
     {
         StateMachine::StateMachine* graph = Graph();
-        AddPassAction(AddAny(graph), "any");
+        AddAction<PassRecorder>(AddAny(graph), "any");
         StateMachine::State* idle = AddState(graph, "Idle", true);
-        AddPassAction(idle, "idle");
-        AddPassAction(idle, "off")->enabled = false;
-        AddPassAction(idle, "done")->finishOnEnter = true;
+        AddAction<PassRecorder>(idle, "idle");
+        AddAction<PassRecorder>(idle, "off")->enabled = false;
+        AddAction<PassRecorder>(idle, "done")->finishOnEnter = true;
         return Run(graph, start);
     }
 };
