@@ -309,6 +309,37 @@ TEST_F(EventConditionsTest, AValueOfTheWrongTypeForOneListenerStillReachesTheOth
     EXPECT_EQ(CurrentName(runner), "Rest");
 }
 
+TEST_F(EventConditionsTest, ATriggerComponentPassesOnOnlyTheCallbackOfItsType)
+{
+    using EventType = EngineEventTrigger::EventType;
+    struct Case {
+        EventType type;
+        std::string heard; // the object raised with, "" for nothing
+    };
+    const Case cases[] = {
+        {EventType::OnTriggerEnter2D, "Tom"},
+        {EventType::OnCollisionExit, "Rex"},
+        {EventType::OnMouseDown, "Door"}, // pointer events pass the trigger's own object
+        {EventType::OnTriggerStay, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Engine::SceneObject* door = Engine::SceneObject::Create("Door");
+        auto* trigger = door->AddComponent<EngineEventTrigger>();
+        trigger->type = c.type;
+        std::vector<std::string> heard;
+        trigger->onTrigger.Add([&heard](Engine::SceneObject* object) { heard.push_back(object->name()); });
+        auto* flat = Engine::SceneObject::Create("Tom")->AddComponent<Engine::BoxCollider2D>();
+        DeliverHook(*door, &Component::OnTriggerEnter2D, flat);
+        DeliverHook(*door, &Component::OnTriggerEnter, ColliderOn("Kit"));
+        DeliverHook(*door, &Component::OnCollisionExit, Engine::Collision{ColliderOn("Rex")});
+        DeliverHook(*door, &Component::OnCollisionExit2D, Engine::Collision2D{});
+        DeliverHook(*door, &Component::OnMouseDown);
+        DeliverHook(*door, &Component::OnMouseUp);
+        EXPECT_EQ(heard, c.heard.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.heard});
+    }
+}
+
 // The pointer through the input queue: the main camera looks at a box under the mouse.
 class PointerEventConditionsTest : public EventConditionsTest {
 protected:
