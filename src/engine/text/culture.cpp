@@ -281,23 +281,27 @@ enum class Edge { Start, End };
 
 // Whether a run of whole characters (grapheme clusters) at the edge of the text collates
 // equal to the part. Runs are tried from the shortest up, so the first equal one ends it.
-bool MatchesAtEdge(const icu::Collator& collator, const std::string& localeId, const icu::UnicodeString& text,
-                   const icu::UnicodeString& part, Edge edge)
+bool MatchesAtEdge(const std::string& localeId, std::string_view text, std::string_view part, bool ignoreCase, Edge edge)
 {
+    if (part.empty())
+        return true;
+    const auto collator = MakeCollator(localeId, ignoreCase);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> characters(
         icu::BreakIterator::createCharacterInstance(ToLocale(localeId), status));
-    if (U_FAILURE(status) || !characters)
-        return edge == Edge::Start ? text.startsWith(part) : text.endsWith(part);
-    characters->setText(text);
-    const std::int32_t length = text.length();
+    if (!collator || U_FAILURE(status) || !characters)
+        return edge == Edge::Start ? text.starts_with(part) : text.ends_with(part);
+    const icu::UnicodeString whole = ToIcu(text);
+    const icu::UnicodeString wanted = ToIcu(part);
+    characters->setText(whole);
+    const std::int32_t length = whole.length();
     for (std::int32_t boundary = edge == Edge::Start ? characters->first() : characters->last();
          boundary != icu::BreakIterator::DONE;
          boundary = edge == Edge::Start ? characters->next() : characters->previous()) {
         const icu::UnicodeString run =
-            edge == Edge::Start ? text.tempSubString(0, boundary) : text.tempSubString(boundary, length - boundary);
+            edge == Edge::Start ? whole.tempSubString(0, boundary) : whole.tempSubString(boundary, length - boundary);
         status = U_ZERO_ERROR;
-        if (collator.compare(run, part, status) == UCOL_EQUAL && U_SUCCESS(status))
+        if (collator->compare(run, wanted, status) == UCOL_EQUAL && U_SUCCESS(status))
             return true;
     }
     return false;
@@ -451,22 +455,12 @@ bool Culture::Contains(std::string_view text, std::string_view part, bool ignore
 
 bool Culture::StartsWith(std::string_view text, std::string_view prefix, bool ignoreCase) const
 {
-    if (prefix.empty())
-        return true;
-    const auto collator = MakeCollator(localeId_, ignoreCase);
-    if (!collator)
-        return text.starts_with(prefix);
-    return MatchesAtEdge(*collator, localeId_, ToIcu(text), ToIcu(prefix), Edge::Start);
+    return MatchesAtEdge(localeId_, text, prefix, ignoreCase, Edge::Start);
 }
 
 bool Culture::EndsWith(std::string_view text, std::string_view suffix, bool ignoreCase) const
 {
-    if (suffix.empty())
-        return true;
-    const auto collator = MakeCollator(localeId_, ignoreCase);
-    if (!collator)
-        return text.ends_with(suffix);
-    return MatchesAtEdge(*collator, localeId_, ToIcu(text), ToIcu(suffix), Edge::End);
+    return MatchesAtEdge(localeId_, text, suffix, ignoreCase, Edge::End);
 }
 
 } // namespace Engine
