@@ -162,4 +162,29 @@ TEST_F(SceneObjectConditionTest, AMissingObjectSwitchesTheConditionOffForTheCopy
     EXPECT_EQ(log_.Count(Engine::LogType::Warning), 1);
 }
 
+// A component where a scene object is needed is a type error: it ends the runner's step,
+// is logged with the runner as context, and the runner stays where it is.
+TEST_F(SceneObjectConditionTest, AComponentInPlaceOfASceneObjectEndsTheStep)
+{
+    StateMachine::StateMachine* graph = Graph("CatBox");
+    AddAny(graph);
+    StateMachine::State* idle = AddState(graph, "Idle", true);
+    StateMachine::State* walk = AddState(graph, "Walk");
+    SceneObject* bowl = SceneObject::Create("Bowl");
+    auto* near = Attach(AddTransition(idle, walk), Make<Distance>());
+    near->first = Holding(bowl->transform(), "Bowl");
+    near->value = Constant<FloatParameter>(100.0f);
+
+    StateMachine::StateMachineBehaviour* runner = Run(graph);
+    Frames(2);
+    EXPECT_EQ(runner->currentState->name(), "Idle");
+    EXPECT_EQ(log_.Count(Engine::LogType::Exception), 2);
+    bool withRunner = false;
+    for (const Engine::LogMessage& message : log_.Messages())
+        withRunner |= message.type == Engine::LogType::Exception &&
+                      message.message.find("StateMachine.Condition.Distance") != std::string::npos &&
+                      message.contextInstanceId == runner->GetInstanceID();
+    EXPECT_TRUE(withRunner);
+}
+
 } // namespace
