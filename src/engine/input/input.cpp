@@ -158,6 +158,15 @@ bool Input::GetMouseButtonUp(int button)
     return !Held(s.buttons, button) && Held(s.previousButtons, button);
 }
 
+bool Input::anyKeyDown()
+{
+    const auto& s = State();
+    for (int button = 0; button < static_cast<int>(s.buttons.size()); ++button)
+        if (GetMouseButtonDown(button))
+            return true;
+    return std::any_of(s.keys.begin(), s.keys.end(), [&](KeyCode key) { return !s.previousKeys.contains(key); });
+}
+
 bool Input::GetKey(KeyCode key) { return State().keys.contains(key); }
 bool Input::GetKeyDown(KeyCode key)
 {

@@ -83,6 +83,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
+    // True in the frame in which any key or mouse button went down.
+    static bool anyKeyDown();
+
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
