@@ -88,6 +88,7 @@ void LocalPlayer::UnlockAllDecorations()
 void LocalPlayer::LoadWorld()
 {
     isWorldLoaded = true;
+    worldShowsRecord = true;
     const std::shared_ptr<PlayerRecord> record = Record();
     if (World* world = World::Instance())
         world->LoadWorldData(record->WorldData());
@@ -120,6 +121,7 @@ void LocalPlayer::ClearWorld()
     if (World* world = World::Instance())
         world->DoReset();
     isWorldLoaded = true;
+    worldShowsRecord = true;
 }
 
 void LocalPlayer::DoReset()

@@ -101,6 +101,10 @@ private:
     static Engine::Routine SpawnGuests(PlayerRecord::Cats guests);
 
     bool isWorldLoaded = false;
+    // The scene's world shows the held record: false from a read of the record until the
+    // world is restored from it or cleared, so that a save in between does not take the
+    // world's data from a scene that has not been given the record's yet.
+    bool worldShowsRecord = false;
 
 public:
     bool OwnsItem(const AbstractItem* item) const override { return Player::OwnsItem(item); }

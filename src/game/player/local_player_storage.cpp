@@ -58,6 +58,7 @@ void LocalPlayer::LoadRecord(std::function<void()> onComplete)
 void LocalPlayer::InitializeRecord()
 {
     Record(ReadStoredRecord());
+    worldShowsRecord = false;
     // From now on a record is held that these saves may write.
     World::SetApplicationQuitHandler([] {
         LocalPlayer* player = Instance();
@@ -125,7 +126,7 @@ void LocalPlayer::SaveLocalData()
         return;
     }
     PlayerRecord& record = *playerRecord;
-    if (isWorldLoaded)
+    if (isWorldLoaded && worldShowsRecord)
         if (const World* world = World::Instance())
             SetWorldData(world->GenerateWorldData());
 
