@@ -101,8 +101,10 @@ std::shared_ptr<PlayerRecord> LocalPlayer::ReadStoredRecord()
         if (!record)
             problem = "its bytes are no player record";
     }
-    if (record && !record->WasCorrected())
+    if (record && !record->WasCorrected()) {
+        Engine::Log::Info("LocalPlayer: the record stored under " + QuotedKey + " is loaded");
         return record;
+    }
 
     const std::string copy = text.empty() ? std::string() : Qor::Platform::KeptCopies::Keep(DamagedRecordKeyPrefix, text);
     const std::string kept = copy.empty() ? "there is no text to keep" : "the stored text is kept under \"" + copy + "\"";

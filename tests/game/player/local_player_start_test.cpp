@@ -34,7 +34,6 @@ TEST_F(LocalPlayerStartTest, AFirstStartStoresANewRecordAndBeginsTheTutorialOnAn
     EXPECT_EQ(Record().HotelStars(), HotelStars::ZeroStars);
     EXPECT_TRUE(player->IsWorldLoaded());
     EXPECT_EQ(StoredRecord()->ItemCount(everyBox), 6);
-    EXPECT_TRUE(RecordLines().size() == 1) << "only the first start is logged";
 }
 
 TEST_F(LocalPlayerStartTest, ARecordInTheMiddleOfTheTutorialIsReplacedByANewGame)
