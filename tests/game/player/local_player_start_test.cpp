@@ -1,5 +1,8 @@
 #include "engine/serialization/base64.h"
+#include "engine/services/saved_games.h"
+#include "game/player/cloud_save.h"
 #include "game/player/local_player_fixture.h"
+#include "support/fake_saved_games.h"
 
 #include <nlohmann/json.hpp>
 
@@ -142,6 +145,65 @@ TEST_F(LocalPlayerStartTest, AGuestThatLeavesDuringTheSpawnFramesIsSkipped)
     EXPECT_EQ(CatsInWorld(), 2u);
     EXPECT_EQ(second->CatAgent(), nullptr);
     EXPECT_NE(third->CatAgent(), nullptr);
+}
+
+// Signed in to the games service, over the scripted saved games.
+class SignedInStartTest : public LocalPlayerStartTest {
+protected:
+    void SetUp() override
+    {
+        LocalPlayerStartTest::SetUp();
+        CloudSave::cachedPlayerPrefs.clear();
+        Engine::SavedGames::Current().SetService(fake);
+        Engine::GamesService::Current().SetAuthenticated(true);
+    }
+    void TearDown() override
+    {
+        Frames(60);
+        CloudSave::cachedPlayerPrefs.clear();
+        Engine::GamesService::Current().SetAuthenticated(false);
+        LocalPlayerStartTest::TearDown();
+    }
+
+    std::shared_ptr<TestSupport::FakeSavedGames> fake = std::make_shared<TestSupport::FakeSavedGames>();
+};
+
+TEST_F(SignedInStartTest, ACloudCopyThatFinishedTheTutorialIsMergedBeforeTheTutorialCheck)
+{
+    auto local = std::make_shared<PlayerRecord>();
+    local->currentTutorialStep = static_cast<TutorialStep>(5);
+    local->credits = local->totalCredits = 40;
+    Store(local);
+    auto cloud = std::make_shared<PlayerRecord>();
+    cloud->currentTutorialStep = TutorialStep::Finished;
+    cloud->credits = cloud->totalCredits = 800;
+    fake->slots[std::string(CloudSave::SlotName)] = {"", cloud->ToByteArray()};
+
+    object->AddComponent<MissionManager>();
+    Frames(10);
+
+    EXPECT_EQ(Record().CurrentTutorialStep(), TutorialStep::Finished);
+    EXPECT_EQ(Record().Credits(), 800);
+    EXPECT_EQ(Record().SessionCount(), 2);
+    EXPECT_TRUE(player->IsWorldLoaded());
+}
+
+TEST_F(SignedInStartTest, AServiceThatNeverAnswersHoldsTheStartOnlyUntilThePortsTimeOut)
+{
+    Engine::SavedGames::Current().SetTimeout(0.5);
+    fake->NeverAnswer(TestSupport::SavedGameOperation::Open);
+    auto local = std::make_shared<PlayerRecord>();
+    local->currentTutorialStep = TutorialStep::Finished;
+    local->sessionCount = 3;
+    Store(local);
+
+    object->AddComponent<MissionManager>();
+    Frames(5, 0.05f);
+    EXPECT_EQ(Record().SessionCount(), 3) << "the start waits for the cloud load";
+    Frames(20, 0.05f);
+
+    EXPECT_EQ(Record().SessionCount(), 4);
+    EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, "(no answer in time)"));
 }
 
 // A stored text the game cannot use as it is, and what the start makes of it.
