@@ -103,7 +103,10 @@ Engine::Routine LocalPlayer::SpawnGuests(PlayerRecord::Cats guests)
     co_yield nullptr;
     for (const std::shared_ptr<CatRecord>& guest : guests) {
         const std::shared_ptr<PlayerRecord>& held = Instance()->playerRecord;
-        if (!guest || !held || std::find(held->ActiveCats().begin(), held->ActiveCats().end(), guest) == held->ActiveCats().end())
+        if (!guest || !held)
+            continue;
+        const PlayerRecord::Cats& present = held->ActiveCats();
+        if (std::find(present.begin(), present.end(), guest) == present.end())
             continue;
         Engine::Vector3 position;
         Engine::Quaternion rotation;
