@@ -4,6 +4,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/camera_rays.h"
+#include "engine/reflection/json_fields.h"
 #include "engine/rendering/screen.h"
 #include "support/engine_fixture.h"
 
@@ -116,4 +117,20 @@ TEST_F(CameraTest, TheViewportRectPlacesTheProjectionOnItsPartOfTheScreen)
 
     camera->rect = {0.75f, -1.0f, 1.0f, 1.5f}; // cut off at the screen's edges
     EXPECT_EQ(camera->pixelRect(), Rect(150, 0, 50, 50));
+}
+
+TEST_F(CameraTest, TheNewSettingsAreReadFromContentByName)
+{
+    Camera* camera = MakeCamera("Camera");
+    const auto fields = nlohmann::json::parse(R"({
+        "backgroundColor": [0.25, 0.5, 0.75, 1], "depth": -2,
+        "rect": {"x": 0.1, "y": 0.2, "width": 0.3, "height": 0.4},
+        "renderingPath": "Deferred", "useOcclusionCulling": false
+    })");
+    EXPECT_TRUE(Reflection::ReadFields(*camera, fields, {}));
+    EXPECT_EQ(camera->backgroundColor, Color(0.25f, 0.5f, 0.75f, 1));
+    EXPECT_FLOAT_EQ(camera->depth, -2);
+    EXPECT_EQ(camera->rect, Rect(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(camera->renderingPath, RenderingPath::Deferred);
+    EXPECT_FALSE(camera->useOcclusionCulling);
 }
