@@ -35,23 +35,27 @@ void Texture2D::Resize(int width, int height)
 
 Color Texture2D::GetPixel(int x, int y) const
 {
-    if (pixels_.empty())
+    if (width_ < 1 || height_ < 1)
         return Color::clear;
-    x = Mathf::Clamp(x, 0, width_ - 1);
-    y = Mathf::Clamp(y, 0, height_ - 1);
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    const std::size_t index = PixelIndex(Mathf::Clamp(x, 0, width_ - 1), Mathf::Clamp(y, 0, height_ - 1));
+    return index < pixels_.size() ? pixels_[index] : Color::clear;
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color)
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || PixelIndex(x, y) >= pixels_.size()) {
         Log::Warning("Texture2D '" + name() + "': the pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                          ") is outside its " + std::to_string(width_) + "x" + std::to_string(height_) + " pixels",
                      this);
         return;
     }
-    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = color;
+    pixels_[PixelIndex(x, y)] = color;
     unapplied_ = true;
+}
+
+std::size_t Texture2D::PixelIndex(int x, int y) const
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 
 void Texture2D::Apply()

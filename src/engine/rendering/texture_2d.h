@@ -5,6 +5,7 @@
 
 #include <rttr/registration_friend>
 
+#include <cstddef>
 #include <vector>
 
 namespace Engine {
@@ -40,6 +41,8 @@ public:
 
 private:
     void Resize(int width, int height);
+    // The size is checked against the pixel list as well: reflection may write it alone.
+    std::size_t PixelIndex(int x, int y) const;
 
     std::vector<Color> pixels_;
     bool unapplied_ = false;

@@ -4,6 +4,7 @@
 #include "support/engine_fixture.h"
 
 #include <gmock/gmock.h>
+#include <rttr/type>
 
 using namespace Engine;
 using ::testing::ElementsAre;
@@ -56,6 +57,12 @@ TEST_F(Texture2DTest, SizesAreLimitedAndAuthoredPixelsFitTheSize)
     auto* copy = DataAsset::Clone(checker);
     EXPECT_EQ(copy->width(), 2);
     EXPECT_EQ(copy->pixels(), checker->pixels());
+
+    // A size written alone by name never reaches past the pixels.
+    ASSERT_TRUE(rttr::type::get<Texture2D>().get_property("height").set_value(*copy, 40));
+    EXPECT_EQ(copy->GetPixel(1, 30), Color::clear);
+    copy->SetPixel(1, 30, Color::red);
+    EXPECT_EQ(copy->pixels().size(), 4u);
 }
 
 } // namespace
