@@ -121,10 +121,10 @@ public:
     // record as it is when its turn comes.
     void SaveGoogleCloudData(std::function<void()> onComplete);
     // Merges the cached cloud record (possibly none) into the held record.
-    void LoadCloudData();
+    void LoadCloudData() override;
     // Merges the cached cloud record, when there is one, into the held record; writes
     // nothing.
-    void SaveCloudData();
+    void SaveCloudData() override;
     // local.MergeRecord(cloud); returns local.
     static std::shared_ptr<PlayerRecord> MergeRecords(const std::shared_ptr<PlayerRecord>& local,
                                                       const std::shared_ptr<PlayerRecord>& cloud);
