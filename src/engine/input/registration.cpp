@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/input/input_configuration.h"
 #include "engine/reflection/registration.h"
 
 RTTR_REGISTRATION
@@ -33,4 +34,16 @@ RTTR_REGISTRATION
         .Field("deltaTime", &Touch::deltaTime)
         .Field("tapCount", &Touch::tapCount)
         .Field("phase", &Touch::phase);
+    Class<InputAxisSetting>("Engine.InputAxisSetting")
+        .Field("name", &InputAxisSetting::name)
+        .Field("positiveKeys", &InputAxisSetting::positiveKeys)
+        .Field("negativeKeys", &InputAxisSetting::negativeKeys)
+        .Field("sensitivity", &InputAxisSetting::sensitivity)
+        .Field("gravity", &InputAxisSetting::gravity);
+    Class<InputButtonSetting>("Engine.InputButtonSetting")
+        .Field("name", &InputButtonSetting::name)
+        .Field("keys", &InputButtonSetting::keys);
+    Class<InputConfiguration>("Engine.InputConfiguration")
+        .Field("axes", &InputConfiguration::axes)
+        .Field("buttons", &InputConfiguration::buttons);
 }
