@@ -62,9 +62,9 @@ public:
 
     // Parameters.
     float GetFloat(std::int32_t hash) const { return parameters_.GetFloat(hash); }
-    float GetFloat(std::string_view name) const { return GetFloat(NameHash(name)); }
+    float GetFloat(std::string_view name) const { return parameters_.GetFloat(NameHash(name), name); }
     void SetFloat(std::int32_t hash, float value) { parameters_.SetFloat(hash, value); }
-    void SetFloat(std::string_view name, float value) { SetFloat(NameHash(name), value); }
+    void SetFloat(std::string_view name, float value) { parameters_.SetFloat(NameHash(name), value, name); }
     // Damped toward the value (see AnimatorParameters for the smoothing).
     void SetFloat(std::int32_t hash, float value, float dampTime, float deltaTime)
     {
@@ -72,21 +72,21 @@ public:
     }
     void SetFloat(std::string_view name, float value, float dampTime, float deltaTime)
     {
-        SetFloat(NameHash(name), value, dampTime, deltaTime);
+        parameters_.SetFloat(NameHash(name), value, dampTime, deltaTime, name);
     }
     int GetInteger(std::int32_t hash) const { return parameters_.GetInt(hash); }
-    int GetInteger(std::string_view name) const { return GetInteger(NameHash(name)); }
+    int GetInteger(std::string_view name) const { return parameters_.GetInt(NameHash(name), name); }
     void SetInteger(std::int32_t hash, int value) { parameters_.SetInt(hash, value); }
-    void SetInteger(std::string_view name, int value) { SetInteger(NameHash(name), value); }
+    void SetInteger(std::string_view name, int value) { parameters_.SetInt(NameHash(name), value, name); }
     bool GetBool(std::int32_t hash) const { return parameters_.GetBool(hash); }
-    bool GetBool(std::string_view name) const { return GetBool(NameHash(name)); }
+    bool GetBool(std::string_view name) const { return parameters_.GetBool(NameHash(name), name); }
     void SetBool(std::int32_t hash, bool value) { parameters_.SetBool(hash, value); }
-    void SetBool(std::string_view name, bool value) { SetBool(NameHash(name), value); }
+    void SetBool(std::string_view name, bool value) { parameters_.SetBool(NameHash(name), value, name); }
     // Set until a transition that tests it is taken, or until reset.
     void SetTrigger(std::int32_t hash) { parameters_.SetTrigger(hash, true); }
-    void SetTrigger(std::string_view name) { SetTrigger(NameHash(name)); }
+    void SetTrigger(std::string_view name) { parameters_.SetTrigger(NameHash(name), true, name); }
     void ResetTrigger(std::int32_t hash) { parameters_.SetTrigger(hash, false); }
-    void ResetTrigger(std::string_view name) { ResetTrigger(NameHash(name)); }
+    void ResetTrigger(std::string_view name) { parameters_.SetTrigger(NameHash(name), false, name); }
     int parameterCount() const { return graph_ ? static_cast<int>(graph_->parameters.size()) : 0; }
 
     // Layers and states.

@@ -38,7 +38,8 @@ void AnimatorParameters::Bind(const AnimatorGraph* graph, const Object* owner)
     }
 }
 
-int AnimatorParameters::Find(std::int32_t hash, AnimatorParameterType type, bool triggerToo) const
+int AnimatorParameters::Find(std::int32_t hash, AnimatorParameterType type, std::string_view name,
+                             bool triggerToo) const
 {
     const int index = graph_ ? graph_->FindParameter(hash) : -1;
     if (index >= 0) {
@@ -51,7 +52,9 @@ int AnimatorParameters::Find(std::int32_t hash, AnimatorParameterType type, bool
     warned_.push_back(hash);
     const std::string who = "Animator '" + (owner_ ? owner_->name() : std::string()) + "': ";
     if (index < 0)
-        Log::Warning(who + "the controller has no parameter of hash " + std::to_string(hash), owner_);
+        Log::Warning(who + "the controller has no parameter " +
+                         (name.empty() ? "of hash " + std::to_string(hash) : "'" + std::string(name) + "'"),
+                     owner_);
     else
         Log::Warning(who + "the parameter '" + graph_->parameters[static_cast<std::size_t>(index)].name + "' is no " +
                          TypeName(type),
@@ -59,39 +62,40 @@ int AnimatorParameters::Find(std::int32_t hash, AnimatorParameterType type, bool
     return -1;
 }
 
-float AnimatorParameters::GetFloat(std::int32_t hash) const
+float AnimatorParameters::GetFloat(std::int32_t hash, std::string_view name) const
 {
-    const int i = Find(hash, AnimatorParameterType::Float);
+    const int i = Find(hash, AnimatorParameterType::Float, name);
     return i < 0 ? 0.0f : FloatAt(i);
 }
 
-int AnimatorParameters::GetInt(std::int32_t hash) const
+int AnimatorParameters::GetInt(std::int32_t hash, std::string_view name) const
 {
-    const int i = Find(hash, AnimatorParameterType::Int);
+    const int i = Find(hash, AnimatorParameterType::Int, name);
     return i < 0 ? 0 : IntAt(i);
 }
 
-bool AnimatorParameters::GetBool(std::int32_t hash) const
+bool AnimatorParameters::GetBool(std::int32_t hash, std::string_view name) const
 {
-    const int i = Find(hash, AnimatorParameterType::Bool, true);
+    const int i = Find(hash, AnimatorParameterType::Bool, name, true);
     return i >= 0 && BoolAt(i);
 }
 
-void AnimatorParameters::SetFloat(std::int32_t hash, float value)
+void AnimatorParameters::SetFloat(std::int32_t hash, float value, std::string_view name)
 {
-    if (const int i = Find(hash, AnimatorParameterType::Float); i >= 0) {
+    if (const int i = Find(hash, AnimatorParameterType::Float, name); i >= 0) {
         values_[static_cast<std::size_t>(i)].number = value;
         values_[static_cast<std::size_t>(i)].velocity = 0.0f;
     }
 }
 
-void AnimatorParameters::SetFloat(std::int32_t hash, float value, float dampTime, float deltaTime)
+void AnimatorParameters::SetFloat(std::int32_t hash, float value, float dampTime, float deltaTime,
+                                  std::string_view name)
 {
     if (!(dampTime > 0.0f) || !(deltaTime > 0.0f)) {
-        SetFloat(hash, value);
+        SetFloat(hash, value, name);
         return;
     }
-    const int i = Find(hash, AnimatorParameterType::Float);
+    const int i = Find(hash, AnimatorParameterType::Float, name);
     if (i < 0)
         return;
     Value& v = values_[static_cast<std::size_t>(i)];
@@ -102,21 +106,21 @@ void AnimatorParameters::SetFloat(std::int32_t hash, float value, float dampTime
     }
 }
 
-void AnimatorParameters::SetInt(std::int32_t hash, int value)
+void AnimatorParameters::SetInt(std::int32_t hash, int value, std::string_view name)
 {
-    if (const int i = Find(hash, AnimatorParameterType::Int); i >= 0)
+    if (const int i = Find(hash, AnimatorParameterType::Int, name); i >= 0)
         values_[static_cast<std::size_t>(i)].integer = value;
 }
 
-void AnimatorParameters::SetBool(std::int32_t hash, bool value)
+void AnimatorParameters::SetBool(std::int32_t hash, bool value, std::string_view name)
 {
-    if (const int i = Find(hash, AnimatorParameterType::Bool); i >= 0)
+    if (const int i = Find(hash, AnimatorParameterType::Bool, name); i >= 0)
         values_[static_cast<std::size_t>(i)].flag = value;
 }
 
-void AnimatorParameters::SetTrigger(std::int32_t hash, bool set)
+void AnimatorParameters::SetTrigger(std::int32_t hash, bool set, std::string_view name)
 {
-    if (const int i = Find(hash, AnimatorParameterType::Trigger); i >= 0)
+    if (const int i = Find(hash, AnimatorParameterType::Trigger, name); i >= 0)
         values_[static_cast<std::size_t>(i)].flag = set;
 }
 

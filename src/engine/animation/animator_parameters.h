@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -25,14 +26,15 @@ public:
     void Bind(const AnimatorGraph* graph, const Object* owner);
     const AnimatorGraph* graph() const { return graph_; }
 
-    float GetFloat(std::int32_t hash) const;
-    int GetInt(std::int32_t hash) const;
-    bool GetBool(std::int32_t hash) const; // bools and triggers
-    void SetFloat(std::int32_t hash, float value);
-    void SetFloat(std::int32_t hash, float value, float dampTime, float deltaTime);
-    void SetInt(std::int32_t hash, int value);
-    void SetBool(std::int32_t hash, bool value);
-    void SetTrigger(std::int32_t hash, bool set);
+    // `name`, when known, only makes the warning clearer.
+    float GetFloat(std::int32_t hash, std::string_view name = {}) const;
+    int GetInt(std::int32_t hash, std::string_view name = {}) const;
+    bool GetBool(std::int32_t hash, std::string_view name = {}) const; // bools and triggers
+    void SetFloat(std::int32_t hash, float value, std::string_view name = {});
+    void SetFloat(std::int32_t hash, float value, float dampTime, float deltaTime, std::string_view name = {});
+    void SetInt(std::int32_t hash, int value, std::string_view name = {});
+    void SetBool(std::int32_t hash, bool value, std::string_view name = {});
+    void SetTrigger(std::int32_t hash, bool set, std::string_view name = {});
 
     // By index of the graph's parameters, for playback: no checks.
     float FloatAt(int index) const { return values_[static_cast<std::size_t>(index)].number; }
@@ -48,7 +50,7 @@ private:
         bool flag = false;
     };
     // The index of the parameter, or -1 after a warning.
-    int Find(std::int32_t hash, AnimatorParameterType type, bool triggerToo = false) const;
+    int Find(std::int32_t hash, AnimatorParameterType type, std::string_view name, bool triggerToo = false) const;
 
     const AnimatorGraph* graph_ = nullptr;
     const Object* owner_ = nullptr;

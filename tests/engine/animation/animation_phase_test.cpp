@@ -27,6 +27,11 @@ public:
     }
 };
 
+// Takes it through its base's override.
+class TrainedWalker : public Walker {
+    RTTR_ENABLE(Walker)
+};
+
 // Sets IK goals in the passes it hears and notes the passes in order.
 class Rider : public ScriptComponent {
     RTTR_ENABLE(ScriptComponent)
@@ -93,6 +98,11 @@ TEST_F(AnimationPhaseTest, AComponentThatTakesRootMotionGetsItInPlaceOfTheTransf
     Frames(30);
     EXPECT_EQ(walker->moves, 30);
     EXPECT_NEAR(cat_->transform()->position().z, 1.0f, 1e-4f) << "a disabled taker takes nothing";
+
+    auto* trained = cat_->AddComponent<TrainedWalker>();
+    Frames(30);
+    EXPECT_EQ(trained->moves, 30) << "an override inherited from a base counts";
+    EXPECT_NEAR(cat_->transform()->position().z, 1.0f, 1e-4f);
 }
 
 TEST_F(AnimationPhaseTest, RootMotionThenAnIKPassPerAskingLayerWhereGoalsAreTaken)
@@ -155,5 +165,6 @@ RTTR_REGISTRATION
     using namespace Engine::Reflection;
     using namespace AnimationPhaseTests;
     Class<Walker>("AnimationPhaseTests.Walker");
+    Class<TrainedWalker>("AnimationPhaseTests.TrainedWalker");
     Class<Rider>("AnimationPhaseTests.Rider");
 }

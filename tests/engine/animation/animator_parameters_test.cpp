@@ -30,7 +30,9 @@ TEST_F(AnimatorTest, UnknownOrMistypedParameterIsWarnedOnceReadsTheDefaultAndIsN
     EXPECT_FLOAT_EQ(animator_->GetFloat("Speed"), 0.0f);
     EXPECT_EQ(log_.Count(LogType::Warning), 1) << "one warning per animator and name";
     EXPECT_TRUE(log_.Contains(LogType::Warning, "Animator 'Cat'"));
-    EXPECT_TRUE(log_.Contains(LogType::Warning, std::to_string(NameHash("Speed"))));
+    EXPECT_TRUE(log_.Contains(LogType::Warning, "the controller has no parameter 'Speed'"));
+    animator_->GetBool(NameHash("Hungry"));
+    EXPECT_TRUE(log_.Contains(LogType::Warning, "no parameter of hash " + std::to_string(NameHash("Hungry"))));
 
     // A parameter of another type: the float write does nothing to the int.
     animator_->SetFloat("Mood", 7.0f);
