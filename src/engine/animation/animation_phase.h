@@ -1,10 +1,10 @@
 #pragma once
 
-#include <unordered_map>
-#include <typeindex>
-#include <vector>
-
 #include "engine/core/object.h"
+
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
