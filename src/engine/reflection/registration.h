@@ -22,6 +22,7 @@
 // found by name: OnSerializing() and OnDeserialized() for the object-graph serializer,
 // OnBeforeSerialize() and OnAfterDeserialize() for authored content.
 
+#include "engine/core/component.h"
 #include "engine/core/handle_types.h"
 #include "engine/core/object.h"
 #include "engine/reflection/attribute.h"
@@ -30,6 +31,7 @@
 
 #include <rttr/registration>
 
+#include <concepts>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -87,6 +89,12 @@ void RegisterHandleTypes()
     }
 }
 
+// Whether T declares OnAnimatorMove itself or inherits it from a class below Component: the
+// member pointer then names that class. One declared out of reach (private) counts too.
+template <class T>
+constexpr bool OverridesAnimatorMove =
+    !requires { { &T::OnAnimatorMove } -> std::same_as<void (Component::*)()>; };
+
 template <class Option>
 constexpr bool IsOption = std::is_same_v<std::decay_t<Option>, NonSerializedOption> ||
                           std::is_same_v<std::decay_t<Option>, NonPublicOption>;
@@ -125,6 +133,8 @@ public:
         info_.size = sizeof(T);
         info_.fromInstance = [](const rttr::instance& instance) -> void* { return instance.try_convert<T>(); };
         AddBases(typename detail::BaseList<T>::type{});
+        if constexpr (std::is_base_of_v<Component, T>)
+            info_.takesRootMotion = detail::OverridesAnimatorMove<T>;
         if constexpr (requires(T& t) { t.OnSerializing(); })
             info_.onSerializing = [](void* object) { static_cast<T*>(object)->OnSerializing(); };
         if constexpr (requires(T& t) { t.OnDeserialized(); })

@@ -66,6 +66,9 @@ struct ClassInfo {
     std::vector<MemberInfo> members; // this class's own, in registration order
     std::vector<BaseLink> bases;     // direct bases, in declared order
     AttributeList attributes;
+    // A component type that overrides the root-motion hook (itself or through a base): the
+    // animation phase hands such an object its root motion instead of moving the transform.
+    bool takesRootMotion = false;
 
     std::shared_ptr<void> (*create)() = nullptr; // null: abstract or not default-constructible
     void* (*fromInstance)(const rttr::instance& instance) = nullptr;
