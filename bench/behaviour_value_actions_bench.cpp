@@ -9,6 +9,7 @@
 #include "behaviour/actions/random_actions.h"
 #include "behaviour/any_state.h"
 #include "behaviour/float_parameter.h"
+#include "behaviour/global_parameter_collection.h"
 #include "behaviour/state_condition.h"
 #include "behaviour/state_machine.h"
 #include "behaviour/state_machine_behaviour.h"
@@ -39,8 +40,10 @@ std::atomic<long long> allocations{0};
 
 // Every allocation of the program is counted; the benchmarks read the count around frames.
 // The replacements pair malloc with free, which g++ cannot tell once it inlines them.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -61,7 +64,9 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 namespace BehaviourBench {
 
@@ -250,8 +255,9 @@ void BM_SixRunnerSteps(benchmark::State& state)
             runner->Update();
     ReportAllocations(state, before);
     auto* glow = static_cast<FloatParameter*>(hotel.runners[0]->executingStateMachine->GetPrameter("Glow"));
+    auto* wind = dynamic_cast<FloatParameter*>(GlobalParameterCollection::GetParameter("Wind"));
     if (hotel.runners[0]->currentState->name() != "Busy" || hotel.log.Count(Engine::LogType::Exception) > 0 ||
-        glow->Value() == 1.0f)
+        glow->Value() == 1.0f || !wind || wind->Value() == 0.5f)
         state.SkipWithError("the runners left their state, failed or did nothing");
 }
 BENCHMARK(BM_SixRunnerSteps)->Unit(benchmark::kMicrosecond);

@@ -51,84 +51,72 @@ inline float Quotient(float a, float b) { return a / b; }
 } // namespace Functions
 
 // `store` = Fn(`f`).
-template <float (*Fn)(float)>
+template <class Store, auto Fn>
 class FloatFunctionAction : public StandardAction {
 public:
     Engine::Handle<FloatParameter> f;
-    Engine::Handle<FloatParameter> store;
+    Engine::Handle<Store> store;
 
 protected:
     void DoWork() final { Write(store, Fn(Read(f))); }
 };
 
-class Abs final : public FloatFunctionAction<&Engine::Mathf::Abs> {
+class Abs final : public FloatFunctionAction<FloatParameter, &Engine::Mathf::Abs> {
     RTTR_ENABLE(StandardAction)
 };
-class Sin final : public FloatFunctionAction<&Functions::Sin> {
+class Sin final : public FloatFunctionAction<FloatParameter, &Functions::Sin> {
     RTTR_ENABLE(StandardAction)
 };
-class Cos final : public FloatFunctionAction<&Functions::Cos> {
+class Cos final : public FloatFunctionAction<FloatParameter, &Functions::Cos> {
     RTTR_ENABLE(StandardAction)
 };
-class Tan final : public FloatFunctionAction<&Functions::Tan> {
+class Tan final : public FloatFunctionAction<FloatParameter, &Functions::Tan> {
     RTTR_ENABLE(StandardAction)
 };
-class Asin final : public FloatFunctionAction<&Functions::Asin> {
+class Asin final : public FloatFunctionAction<FloatParameter, &Functions::Asin> {
     RTTR_ENABLE(StandardAction)
 };
-class Acos final : public FloatFunctionAction<&Functions::Acos> {
+class Acos final : public FloatFunctionAction<FloatParameter, &Functions::Acos> {
     RTTR_ENABLE(StandardAction)
 };
-class Atan final : public FloatFunctionAction<&Functions::Atan> {
+class Atan final : public FloatFunctionAction<FloatParameter, &Functions::Atan> {
     RTTR_ENABLE(StandardAction)
 };
-class Ceil final : public FloatFunctionAction<&Engine::Mathf::Ceil> {
+class Ceil final : public FloatFunctionAction<FloatParameter, &Engine::Mathf::Ceil> {
     RTTR_ENABLE(StandardAction)
 };
-class Floor final : public FloatFunctionAction<&Engine::Mathf::Floor> {
+class Floor final : public FloatFunctionAction<FloatParameter, &Engine::Mathf::Floor> {
     RTTR_ENABLE(StandardAction)
 };
-class Sqrt final : public FloatFunctionAction<&Functions::Sqrt> {
+class Sqrt final : public FloatFunctionAction<FloatParameter, &Functions::Sqrt> {
+    RTTR_ENABLE(StandardAction)
+};
+// As integers: NaN gives 0, values beyond the int range its nearest limit.
+class CeilToInt final : public FloatFunctionAction<IntParameter, &Engine::Mathf::CeilToInt> {
+    RTTR_ENABLE(StandardAction)
+};
+class FloorToInt final : public FloatFunctionAction<IntParameter, &Engine::Mathf::FloorToInt> {
     RTTR_ENABLE(StandardAction)
 };
 
-// `store` = Fn(`f`) as an integer; NaN gives 0, values beyond the int range its nearest limit.
-template <int (*Fn)(float)>
-class FloatToIntAction : public StandardAction {
+// `store` = Fn(`value`).
+template <class Value, class Store, auto Fn>
+class ValueFunctionAction : public StandardAction {
 public:
-    Engine::Handle<FloatParameter> f;
-    Engine::Handle<IntParameter> store;
+    Engine::Handle<Value> value;
+    Engine::Handle<Store> store;
 
 protected:
-    void DoWork() final { Write(store, Fn(Read(f))); }
-};
-
-class CeilToInt final : public FloatToIntAction<&Engine::Mathf::CeilToInt> {
-    RTTR_ENABLE(StandardAction)
-};
-class FloorToInt final : public FloatToIntAction<&Engine::Mathf::FloorToInt> {
-    RTTR_ENABLE(StandardAction)
+    void DoWork() final { Write(store, Fn(Read(value))); }
 };
 
 // Nearest integer, halves to the even neighbour; saturating as above.
-class RoundToInt final : public StandardAction {
+class RoundToInt final : public ValueFunctionAction<FloatParameter, IntParameter, &Engine::Mathf::RoundToInt> {
     RTTR_ENABLE(StandardAction)
-public:
-    Engine::Handle<FloatParameter> value;
-    Engine::Handle<IntParameter> store;
-
-protected:
-    void DoWork() override { Write(store, Engine::Mathf::RoundToInt(Read(value))); }
 };
-
-class ClosestPowerOfTwo final : public StandardAction {
+class ClosestPowerOfTwo final
+    : public ValueFunctionAction<IntParameter, IntParameter, &Engine::Mathf::ClosestPowerOfTwo> {
     RTTR_ENABLE(StandardAction)
-public:
-    Engine::Handle<IntParameter> value;
-    Engine::Handle<IntParameter> store;
-
-protected:
-    void DoWork() override { Write(store, Engine::Mathf::ClosestPowerOfTwo(Read(value))); }
 };
 
 class Clamp final : public StandardAction {

@@ -51,6 +51,12 @@ void FloatConstant(std::string_view name)
 }
 
 template <class T>
+void VectorFunction(std::string_view name)
+{
+    Class<T>(name).Field("vector", MemberOf<T>(&T::vector)).Field("store", MemberOf<T>(&T::store));
+}
+
+template <class T>
 void VectorOperation(std::string_view name)
 {
     Class<T>(name)
@@ -151,16 +157,9 @@ RTTR_REGISTRATION
         .Field("vector", &Multiply::vector)
         .Field("a", &Multiply::a)
         .Field("store", &Multiply::store);
-    Class<Distance>("StateMachine.Action.Distance")
-        .Field("a", &Distance::a)
-        .Field("b", &Distance::b)
-        .Field("store", &Distance::store);
-    Class<Magnitude>("StateMachine.Action.Magnitude")
-        .Field("vector", &Magnitude::vector)
-        .Field("store", &Magnitude::store);
-    Class<Normalize>("StateMachine.Action.Normalize")
-        .Field("vector", &Normalize::vector)
-        .Field("store", &Normalize::store);
+    VectorOperation<Distance>("StateMachine.Action.Distance");
+    VectorFunction<Magnitude>("StateMachine.Action.Magnitude");
+    VectorFunction<Normalize>("StateMachine.Action.Normalize");
     Class<EngineVector3::Angle>("StateMachine.Action.EngineVector3.Angle")
         .Field("from", &EngineVector3::Angle::from)
         .Field("to", &EngineVector3::Angle::to)

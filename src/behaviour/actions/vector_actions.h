@@ -12,24 +12,50 @@ namespace StateMachine::Action {
 namespace VectorFunctions {
 inline Engine::Vector3 Sum(const Engine::Vector3& a, const Engine::Vector3& b) { return a + b; }
 inline Engine::Vector3 Difference(const Engine::Vector3& a, const Engine::Vector3& b) { return a - b; }
+
+inline float Distance(const Engine::Vector3& a, const Engine::Vector3& b) { return Engine::Vector3::Distance(a, b); }
+inline float Length(const Engine::Vector3& v) { return v.Magnitude(); }
+inline Engine::Vector3 Direction(const Engine::Vector3& v) { return v.Normalized(); }
 } // namespace VectorFunctions
 
 // `store` = Fn(`a`, `b`).
-template <Engine::Vector3 (*Fn)(const Engine::Vector3&, const Engine::Vector3&)>
+template <class Store, auto Fn>
 class VectorOperationAction : public StandardAction {
 public:
     Engine::Handle<Vector3Parameter> a;
     Engine::Handle<Vector3Parameter> b;
-    Engine::Handle<Vector3Parameter> store;
+    Engine::Handle<Store> store;
 
 protected:
     void DoWork() final { Write(store, Fn(Read(a), Read(b))); }
 };
 
-class Add final : public VectorOperationAction<&VectorFunctions::Sum> {
+class Add final : public VectorOperationAction<Vector3Parameter, &VectorFunctions::Sum> {
     RTTR_ENABLE(StandardAction)
 };
-class Subtract final : public VectorOperationAction<&VectorFunctions::Difference> {
+class Subtract final : public VectorOperationAction<Vector3Parameter, &VectorFunctions::Difference> {
+    RTTR_ENABLE(StandardAction)
+};
+class Distance final : public VectorOperationAction<FloatParameter, &VectorFunctions::Distance> {
+    RTTR_ENABLE(StandardAction)
+};
+
+// `store` = Fn(`vector`).
+template <class Store, auto Fn>
+class VectorFunctionAction : public StandardAction {
+public:
+    Engine::Handle<Vector3Parameter> vector;
+    Engine::Handle<Store> store;
+
+protected:
+    void DoWork() final { Write(store, Fn(Read(vector))); }
+};
+
+class Magnitude final : public VectorFunctionAction<FloatParameter, &VectorFunctions::Length> {
+    RTTR_ENABLE(StandardAction)
+};
+// A vector too short to have a direction gives the zero vector.
+class Normalize final : public VectorFunctionAction<Vector3Parameter, &VectorFunctions::Direction> {
     RTTR_ENABLE(StandardAction)
 };
 
@@ -42,38 +68,6 @@ public:
 
 protected:
     void DoWork() override { Write(store, Read(vector) * Read(a)); }
-};
-
-class Distance final : public StandardAction {
-    RTTR_ENABLE(StandardAction)
-public:
-    Engine::Handle<Vector3Parameter> a;
-    Engine::Handle<Vector3Parameter> b;
-    Engine::Handle<FloatParameter> store;
-
-protected:
-    void DoWork() override { Write(store, Engine::Vector3::Distance(Read(a), Read(b))); }
-};
-
-class Magnitude final : public StandardAction {
-    RTTR_ENABLE(StandardAction)
-public:
-    Engine::Handle<Vector3Parameter> vector;
-    Engine::Handle<FloatParameter> store;
-
-protected:
-    void DoWork() override { Write(store, Read(vector).Magnitude()); }
-};
-
-// A vector too short to have a direction gives the zero vector.
-class Normalize final : public StandardAction {
-    RTTR_ENABLE(StandardAction)
-public:
-    Engine::Handle<Vector3Parameter> vector;
-    Engine::Handle<Vector3Parameter> store;
-
-protected:
-    void DoWork() override { Write(store, Read(vector).Normalized()); }
 };
 
 // A random point around `initialPosition`: x and z each moved by a draw in [−range, range],
