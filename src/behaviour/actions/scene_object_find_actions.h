@@ -74,40 +74,36 @@ protected:
     void DoWork() override;
 };
 
-// The object's component whose class is named `className` (full or simple name).
-class GetComponent final : public StandardSceneObjectAction {
-    RTTR_ENABLE(StandardSceneObjectAction)
+// A component of the object by the name of its class, `className`, into `store`.
+template <class Pattern>
+class ComponentByNameAction : public Pattern {
 public:
     Engine::Handle<StringParameter> className;
     Engine::Handle<ObjectParameter> store;
 
 protected:
-    bool CheckInputs() override { return RequireText(*this, className, "className"); }
+    bool CheckInputs() final { return RequireText(*this, className, "className"); }
+};
+
+// The object's component whose class is named `className` (full or simple name).
+class GetComponent final : public ComponentByNameAction<StandardSceneObjectAction> {
+    RTTR_ENABLE(StandardSceneObjectAction)
+protected:
     void DoWork() override;
 };
 
 // The first component of the named class on the object or its active descendants.
-class GetComponentInChildren final : public StandardSceneObjectAction {
+class GetComponentInChildren final : public ComponentByNameAction<StandardSceneObjectAction> {
     RTTR_ENABLE(StandardSceneObjectAction)
-public:
-    Engine::Handle<StringParameter> className;
-    Engine::Handle<ObjectParameter> store;
-
 protected:
-    bool CheckInputs() override { return RequireText(*this, className, "className"); }
     void DoWork() override;
 };
 
 // Looks the object's existing component of the named class up and stores it when there
 // is one. It creates nothing: without one, `store` keeps its value.
-class AddComponent final : public OnceSceneObjectAction {
+class AddComponent final : public ComponentByNameAction<OnceSceneObjectAction> {
     RTTR_ENABLE(OnceSceneObjectAction)
-public:
-    Engine::Handle<StringParameter> className;
-    Engine::Handle<ObjectParameter> store;
-
 protected:
-    bool CheckInputs() override { return RequireText(*this, className, "className"); }
     void DoWork() override;
 };
 

@@ -19,6 +19,12 @@ void Store(std::string_view name)
     Class<T>(name).Field("store", MemberOf<T>(&T::store));
 }
 
+template <class T>
+void ComponentByName(std::string_view name)
+{
+    Class<T>(name).Field("className", MemberOf<T>(&T::className)).Field("store", MemberOf<T>(&T::store));
+}
+
 // The outputs of GetProperty and GetObjectProperty, after their own fields.
 template <class T>
 void MemberOutputs(Class<T>& type)
@@ -91,15 +97,9 @@ RTTR_REGISTRATION
     Class<FindClosestByName>("StateMachine.Action.FindClosestByName")
         .Field("_name", &FindClosestByName::_name)
         .Field("store", &FindClosestByName::store);
-    Class<GetComponent>("StateMachine.Action.GetComponent")
-        .Field("className", &GetComponent::className)
-        .Field("store", &GetComponent::store);
-    Class<GetComponentInChildren>("StateMachine.Action.GetComponentInChildren")
-        .Field("className", &GetComponentInChildren::className)
-        .Field("store", &GetComponentInChildren::store);
-    Class<AddComponent>("StateMachine.Action.AddComponent")
-        .Field("className", &AddComponent::className)
-        .Field("store", &AddComponent::store);
+    ComponentByName<GetComponent>("StateMachine.Action.GetComponent");
+    ComponentByName<GetComponentInChildren>("StateMachine.Action.GetComponentInChildren");
+    ComponentByName<AddComponent>("StateMachine.Action.AddComponent");
     Class<Instantiate> instantiate("StateMachine.Action.Instantiate");
     instantiate.Field("original", &Instantiate::original);
     PlacedCopy(instantiate);
