@@ -6,9 +6,31 @@
 #include "engine/core/layers.h"
 #include "engine/core/runtime.h"
 
+#include "engine/reflection/registration.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+namespace BehaviourTests {
+
+// Journals the messages and delayed calls it receives.
+class Purrer final : public Engine::ScriptComponent {
+    RTTR_ENABLE(Engine::ScriptComponent)
+public:
+    void Purr(int times) { TestSupport::Journal().push_back(name() + " purr " + std::to_string(times)); }
+    void Meow() { TestSupport::Journal().push_back(name() + " meow"); }
+};
+
+} // namespace BehaviourTests
+
+RTTR_REGISTRATION
+{
+    using namespace Engine::Reflection;
+    using BehaviourTests::Purrer;
+    Class<Purrer>("BehaviourTests.Purrer").Method("Purr", &Purrer::Purr).Method("Meow", &Purrer::Meow);
+}
 
 namespace {
 
@@ -225,6 +247,90 @@ TEST_F(SceneObjectActionsTest, DestroyAndDestroyChildrenAreCarriedOutAtTheEndOfT
     EXPECT_TRUE(boxHandle);
     Frames(3);
     EXPECT_FALSE(boxHandle);
+}
+
+TEST_F(SceneObjectActionsTest, MessagesCarryTheSelectedArgumentAndMayRequireAReceiver)
+{
+    Engine::SceneObject* mother = Object("Mother");
+    Engine::SceneObject* kitten = Object("Kitten", {}, mother);
+    mother->AddComponent<Purrer>();
+    kitten->AddComponent<Purrer>();
+    const auto message = [&]<class A>(A* action, const std::string& method) {
+        action->methodName = Constant<StringParameter>(method);
+        action->parameterType = MessageParameterType::Int;
+        action->intParameter = Constant<IntParameter>(3);
+        action->floatParameter = Constant<FloatParameter>(0.5f);
+        action->OnEnter();
+        return action;
+    };
+    message(On<SendMessage>(mother), "Purr");
+    EXPECT_EQ(Journal(), std::vector<std::string>{"Mother purr 3"});
+    Journal().clear();
+    message(On<BroadcastMessage>(mother), "Purr");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Mother purr 3", "Kitten purr 3"}));
+
+    message(On<SendMessage>(mother), "Hiss");
+    EXPECT_TRUE(log_.Contains(Engine::LogType::Error, "SendMessage Hiss has no receiver!"));
+    log_.Clear();
+    auto* quiet = On<SendMessage>(mother);
+    quiet->options = MessageOptions::DontRequireReceiver;
+    message(quiet, "Hiss");
+    EXPECT_EQ(log_.Count(Engine::LogType::Error), 0);
+}
+
+TEST_F(SceneObjectActionsTest, InvokeCallsTheScriptsMethodAfterTheDelayAndThenAtTheRepeatRate)
+{
+    Engine::SceneObject* cat = Object("Tom");
+    cat->AddComponent<Purrer>();
+    auto* invoke = Make<Math::Invoke>();
+    invoke->sceneObject = Holding(cat);
+    invoke->behaviour = "BehaviourTests.Purrer";
+    invoke->methodName = "Meow";
+    invoke->delay = Constant<FloatParameter>(0.1f);
+    invoke->repeatRate = Constant<FloatParameter>(0.5f);
+    invoke->OnEnter();
+    EXPECT_FALSE(invoke->finished);
+    Frames(3);
+    EXPECT_TRUE(Journal().empty());
+    Frames(6);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"Tom meow"});
+    Frames(30);
+    EXPECT_EQ(Journal().size(), 2u);
+
+    auto* missing = Make<Math::Invoke>();
+    missing->sceneObject = Holding(Object("Empty"));
+    missing->behaviour = "BehaviourTests.Purrer";
+    missing->OnEnter();
+    EXPECT_FALSE(missing->enabled);
+    EXPECT_TRUE(log_.Contains(Engine::LogType::Warning,
+                              "Missing Component! StateMachine.Action.Math.Invoke requires the BehaviourTests.Purrer "
+                              "script on the SceneObject. Action disabled!"));
+}
+
+TEST_F(SceneObjectActionsTest, GraphFilesNameTheActionsAndTheirInheritedFields)
+{
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"StateMachine.Action.Find", {"_name", "includeInactive", "store", "everyFrame"}},
+        {"StateMachine.Action.FindChild", {"sceneObject", "_name", "includeInactive", "store", "everyFrame"}},
+        {"StateMachine.Action.GetComponentInChildren", {"sceneObject", "className", "store", "everyFrame"}},
+        {"StateMachine.Action.AddComponent", {"sceneObject", "className", "store"}},
+        {"StateMachine.Action.InstantiateRandom", {"originals", "position", "target", "rotation", "store", "everyFrame"}},
+        {"StateMachine.Action.SendMessage", {"sceneObject", "methodName", "parameterType", "options", "objectParameter"}},
+        {"StateMachine.Action.Math.Invoke", {"sceneObject", "behaviour", "methodName", "delay", "repeatRate"}},
+        {"StateMachine.Action.EngineTransform.GetAngularVelocity", {"sceneObject", "target", "responseTime", "store"}},
+        {"StateMachine.Action.Rotate", {"sceneObject", "eulerAngles", "space", "deltaTime"}},
+        {"StateMachine.Action.Shake", {"sceneObject", "intensity", "decay"}},
+        {"StateMachine.Action.GetObjectProperty", {"_object", "component", "property", "storeObj", "storeList"}},
+        {"StateMachine.Action.SetProperty", {"sceneObject", "component", "property", "setSystemObject", "everyFrame"}},
+    };
+    for (const auto& [name, fields] : cases) {
+        const rttr::type type = rttr::type::get_by_name(name);
+        ASSERT_TRUE(type.is_valid() && type.is_derived_from<StateAction>()) << name;
+        for (const char* field : fields)
+            EXPECT_TRUE(type.get_property(field).is_valid()) << name << "." << field;
+    }
+    EXPECT_FALSE(rttr::type::get_by_name("StateMachine.Action.Rotate").get_property("everyFrame").is_valid());
+    EXPECT_FALSE(rttr::type::get_by_name("StateMachine.Action.GetObjectProperty").get_property("storeSystemObject").is_valid());
 }
 
 } // namespace
