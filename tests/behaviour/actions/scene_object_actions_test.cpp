@@ -307,6 +307,38 @@ TEST_F(SceneObjectActionsTest, InvokeCallsTheScriptsMethodAfterTheDelayAndThenAt
                               "script on the SceneObject. Action disabled!"));
 }
 
+TEST_F(SceneObjectActionsTest, ScriptComponentsAreFoundAndSwitchedByClassName)
+{
+    Engine::SceneObject* mother = Object("Mother");
+    Engine::SceneObject* kitten = Object("Kitten", {}, mother);
+    Purrer* purrer = kitten->AddComponent<Purrer>();
+
+    auto* inChildren = On<GetComponentInChildren>(mother);
+    inChildren->className = Constant<StringParameter>(std::string("BehaviourTests.Purrer"));
+    inChildren->store = Holding(nullptr);
+    inChildren->OnEnter();
+    EXPECT_EQ(inChildren->store->value.Get(), purrer);
+    kitten->SetActive(false);
+    inChildren->OnEnter();
+    EXPECT_EQ(inChildren->store->value.Get(), nullptr); // active descendants only
+
+    auto* enabled = On<Enabled>(kitten);
+    enabled->className = Constant<StringParameter>(std::string("Purrer"));
+    enabled->value = Constant<BoolParameter>(false);
+    enabled->OnEnter();
+    EXPECT_FALSE(purrer->enabled());
+    EXPECT_EQ(enabled->behaviour.Get(), purrer);
+
+    auto* count = On<GetChildCount>(mother);
+    count->store = Constant<IntParameter>(0);
+    count->OnEnter();
+    EXPECT_EQ(count->store->value, 1);
+    auto* id = On<GetInstanceID>(kitten);
+    id->store = Constant<IntParameter>(0);
+    id->OnEnter();
+    EXPECT_EQ(id->store->value, kitten->GetInstanceID());
+}
+
 TEST_F(SceneObjectActionsTest, GraphFilesNameTheActionsAndTheirInheritedFields)
 {
     const std::pair<const char*, std::vector<const char*>> cases[] = {

@@ -157,4 +157,33 @@ TEST_F(TransformActionsTest, LookAtInYTurnsOnlyAboutTheVertical)
     EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
 }
 
+TEST_F(TransformActionsTest, TurnsTowardATargetInThePlaneAndSmoothly)
+{
+    Engine::SceneObject* target = Object("Mouse", {0, 2, 0});
+    auto* flat = OnCat<LookAt2D>();
+    flat->target = Holding(target);
+    OnCat<LookAt2D>()->SetName("without target");
+    Start();
+    Step();
+    EXPECT_NEAR(Cat()->transform()->eulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_TRUE(RunningAction<LookAt2D>()->enabled);
+    EXPECT_FALSE(Copied<LookAt2D>(runner, "without target")->enabled);
+    EXPECT_EQ(log_.Count(Engine::LogType::Warning), 0); // a missing target switches it off without a word
+
+    runner->SetEnabled(false);
+    SetUp();
+    Engine::SceneObject* bowl = Object("Bowl", {10, 0, 0});
+    auto* smooth = OnCat<SmoothLookAt>();
+    smooth->target = Holding(bowl);
+    smooth->speed = Constant<FloatParameter>(30.0f); // a half-way blend at 60 frames a second
+    Start();
+    Step();
+    EXPECT_NEAR(Yaw(Cat()), 0.0f, 1e-3f); // the entry only keeps the rotation
+    Step();
+    EXPECT_NEAR(Yaw(Cat()), 45.0f, 1e-2f);
+    Frames(20);
+    EXPECT_NEAR(Yaw(Cat()), 90.0f, 1e-2f);
+    EXPECT_FALSE(RunningAction<SmoothLookAt>()->finished);
+}
+
 } // namespace
