@@ -34,6 +34,7 @@ protected:
 
 TEST_F(AchievementProgressTest, ACountIsSetOrAddedToInTheRecordAndReported)
 {
+    ASSERT_FALSE(Engine::PlayerPrefs::HasKey(Mewsly::LocalPlayer::RecordKey));
     EXPECT_TRUE(MWAchievementsManager::ChangeProgress("001_HotelStars", 3, false));
     EXPECT_TRUE(MWAchievementsManager::ChangeProgress("002_MissionsComplete", 1, true));
     EXPECT_TRUE(MWAchievementsManager::ChangeProgress("002_MissionsComplete", 1, true));
@@ -45,6 +46,7 @@ TEST_F(AchievementProgressTest, ACountIsSetOrAddedToInTheRecordAndReported)
                                               {"002_MissionsComplete", 2},
                                               {"001_HotelStars", 2}}));
     EXPECT_FALSE(MWAchievementsManager::IsAuthenticated()) << "reported whether signed in or not";
+    EXPECT_TRUE(Engine::PlayerPrefs::HasKey(Mewsly::LocalPlayer::RecordKey));
 }
 
 TEST_F(AchievementProgressTest, ACountOfZeroIsStoredButNotReported)
