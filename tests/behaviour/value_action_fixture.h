@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph_fixture.h"
+#include "behaviour/actions/action_test.h"
 
 #include "behaviour/state_machine.h"
 
@@ -10,11 +10,11 @@ namespace BehaviourTests {
 
 // Value actions in a graph of an AnyState and one default state, "Idle", with parameters
 // of the machine that the actions reach by reference; or alone, with constant parameters.
-class ValueActionTest : public GraphTest {
+class ValueActionTest : public ActionTest {
 protected:
     void SetUp() override
     {
-        GraphTest::SetUp();
+        ActionTest::SetUp();
         graph = Graph("Values");
         AddAny(graph);
         idle = AddState(graph, "Idle", true);
@@ -28,35 +28,18 @@ protected:
         (state ? state : idle)->actions.emplace_back(action);
         return action;
     }
-    // A constant parameter holding the value.
-    template <class P, class V>
-    static P* Constant(const V& value)
-    {
-        auto* parameter = Engine::DataAsset::Create<P>();
-        parameter->value = value;
-        return parameter;
-    }
+    using ActionTest::Constant;
+    // A constant parameter holding its kind's default.
     template <class P>
     static P* Constant()
     {
         return Engine::DataAsset::Create<P>();
     }
-    // A parameter that reads and writes the machine parameter of that name.
-    template <class P>
-    static P* Ref(const std::string& name)
-    {
-        auto* parameter = Engine::DataAsset::Create<P>();
-        parameter->isConstant = false;
-        parameter->reference = name;
-        return parameter;
-    }
     // A machine parameter with its starting value.
     template <class P, class V>
     P* Param(const std::string& name, const V& value)
     {
-        P* parameter = AddParameter<P>(graph, name);
-        parameter->value = value;
-        return parameter;
+        return MachineParameter<P>(graph, name, value);
     }
 
     void Start() { runner = Run(graph); }
@@ -64,7 +47,7 @@ protected:
     template <class P>
     P* Running(const std::string& name) const
     {
-        return dynamic_cast<P*>(runner->executingStateMachine->GetPrameter(name));
+        return ActionTest::Running<P>(runner, name);
     }
     // The running copy's first action of the class, in state order.
     template <class A>

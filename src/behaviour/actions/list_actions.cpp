@@ -13,25 +13,6 @@
 namespace StateMachine::Action::List {
 namespace {
 
-// The value of the typed input that `type` selects, boxed; none for a value outside the
-// element types.
-template <class A>
-std::optional<rttr::variant> SelectedInput(const A& action)
-{
-    switch (action.type) {
-    case ElementType::Int: return rttr::variant(action.addInt->Value());
-    case ElementType::Float: return rttr::variant(action.addFloat->Value());
-    case ElementType::String: return rttr::variant(action.addString->Value());
-    case ElementType::Object: return rttr::variant(Engine::Handle<Engine::Object>(action.addObject->Value()));
-    case ElementType::Vector2: return rttr::variant(action.addVector2->Value());
-    case ElementType::Vector3: return rttr::variant(action.addVector3->Value());
-    case ElementType::Bool: return rttr::variant(action.addBool->Value());
-    case ElementType::Color: return rttr::variant(action.addColor->Value());
-    case ElementType::SystemObject: return action.addSystemObject->Value();
-    }
-    return std::nullopt;
-}
-
 std::string TypeName(const rttr::variant& value)
 {
     return value.is_valid() ? std::string(value.get_type().get_name()) : std::string("nothing");
@@ -54,51 +35,63 @@ T Unbox(const rttr::variant& element, std::int32_t at)
 
 } // namespace
 
-void Add::OnEnter()
+std::optional<rttr::variant> ElementInputAction::SelectedInput() const
 {
-    const std::shared_ptr<ParameterList> elements = list->Value(); // gives the parameter a list when it has none
-    if (std::optional<rttr::variant> element = SelectedInput(*this))
+    switch (type) {
+    case ElementType::Int: return rttr::variant(Read(addInt));
+    case ElementType::Float: return rttr::variant(Read(addFloat));
+    case ElementType::String: return rttr::variant(Read(addString));
+    case ElementType::Object: return rttr::variant(Engine::Handle<Engine::Object>(Read(addObject)));
+    case ElementType::Vector2: return rttr::variant(Read(addVector2));
+    case ElementType::Vector3: return rttr::variant(Read(addVector3));
+    case ElementType::Bool: return rttr::variant(Read(addBool));
+    case ElementType::Color: return rttr::variant(Read(addColor));
+    case ElementType::SystemObject: return Read(addSystemObject);
+    }
+    return std::nullopt;
+}
+
+void Add::DoWork()
+{
+    const std::shared_ptr<ParameterList> elements = Read(list); // gives the parameter a list when it has none
+    if (std::optional<rttr::variant> element = SelectedInput())
         elements->push_back(std::move(*element));
 }
 
-void Insert::OnEnter()
+void Insert::DoWork()
 {
-    std::optional<rttr::variant> element = SelectedInput(*this);
+    std::optional<rttr::variant> element = SelectedInput();
     if (!element)
         return;
-    const std::shared_ptr<ParameterList> elements = list->Value();
-    const std::int32_t at = index->Value();
+    const std::shared_ptr<ParameterList> elements = Read(list);
+    const std::int32_t at = Read(index);
     if (at < 0 || static_cast<std::size_t>(at) > elements->size())
         ThrowOutside("List.Insert", at, elements->size());
     elements->insert(elements->begin() + at, std::move(*element));
 }
 
-void RemoveAt::OnEnter()
+void RemoveAt::DoWork()
 {
-    const std::shared_ptr<ParameterList> elements = list->Value();
-    const std::int32_t at = index->Value();
+    const std::shared_ptr<ParameterList> elements = Read(list);
+    const std::int32_t at = Read(index);
     if (at < 0 || static_cast<std::size_t>(at) >= elements->size())
         ThrowOutside("List.RemoveAt", at, elements->size());
     elements->erase(elements->begin() + at);
 }
 
-void Clear::OnEnter() { list->Value()->clear(); }
+void Operations::Clear(ParameterList& elements) { elements.clear(); }
 
-void Reverse::OnEnter()
-{
-    const std::shared_ptr<ParameterList> elements = list->Value();
-    std::reverse(elements->begin(), elements->end());
-}
+void Operations::Reverse(ParameterList& elements) { std::reverse(elements.begin(), elements.end()); }
 
 void GetNextElement::OnEnter()
 {
     // A reset marked none starts the loop once and resumes it at every later entry.
-    if (reset->isNone) {
+    if (reset && reset->isNone) {
         if (!startedLoop)
             StartLoop();
         return;
     }
-    const bool restart = reset->Value();
+    const bool restart = Read(reset);
     startedLoop = !restart;
     if (restart)
         StartLoop();
@@ -107,55 +100,55 @@ void GetNextElement::OnEnter()
 void GetNextElement::StartLoop()
 {
     // Wraps like the index arithmetic of the loop itself.
-    currentIndex->SetValue(static_cast<std::int32_t>(static_cast<std::int64_t>(startIndex->Value()) - 1));
-    const std::int32_t end = endIndex->Value();
-    realEndIndex = end != 0 ? end : static_cast<int>(list->Value()->size()) - 1;
-    reset->SetValue(false);
+    Write(currentIndex, static_cast<std::int32_t>(static_cast<std::int64_t>(Read(startIndex)) - 1));
+    const std::int32_t end = Read(endIndex);
+    realEndIndex = end != 0 ? end : static_cast<int>(Read(list)->size()) - 1;
+    Write(reset, false);
     startedLoop = true;
 }
 
 void GetNextElement::OnUpdate()
 {
-    const std::int32_t current = currentIndex->Value();
+    const std::int32_t current = Read(currentIndex);
     if (current >= realEndIndex) {
         Finish();
-        Raise(finishedEvent->Value());
+        Raise(Read(finishedEvent));
         return;
     }
     const std::int32_t next = current + 1;
-    currentIndex->SetValue(next);
-    const std::shared_ptr<ParameterList> elements = list->Value();
+    Write(currentIndex, next);
+    const std::shared_ptr<ParameterList> elements = Read(list);
     if (next < 0 || static_cast<std::size_t>(next) >= elements->size())
         ThrowOutside("List.GetNextElement", next, elements->size());
     StoreElement((*elements)[static_cast<std::size_t>(next)], next);
-    Raise(loopEvent->Value());
+    Raise(Read(loopEvent));
 }
 
 void GetNextElement::StoreElement(const rttr::variant& element, std::int32_t at)
 {
     switch (type) {
-    case ElementType::Int: storeInt->SetValue(Unbox<std::int32_t>(element, at)); break;
-    case ElementType::Float: storeFloat->SetValue(Unbox<float>(element, at)); break;
-    case ElementType::Vector2: storeVector2->SetValue(Unbox<Engine::Vector2>(element, at)); break;
-    case ElementType::Vector3: storeVector3->SetValue(Unbox<Engine::Vector3>(element, at)); break;
-    case ElementType::Bool: storeBool->SetValue(Unbox<bool>(element, at)); break;
-    case ElementType::Color: storeColor->SetValue(Unbox<Engine::Color>(element, at)); break;
+    case ElementType::Int: Write(storeInt, Unbox<std::int32_t>(element, at)); break;
+    case ElementType::Float: Write(storeFloat, Unbox<float>(element, at)); break;
+    case ElementType::Vector2: Write(storeVector2, Unbox<Engine::Vector2>(element, at)); break;
+    case ElementType::Vector3: Write(storeVector3, Unbox<Engine::Vector3>(element, at)); break;
+    case ElementType::Bool: Write(storeBool, Unbox<bool>(element, at)); break;
+    case ElementType::Color: Write(storeColor, Unbox<Engine::Color>(element, at)); break;
     case ElementType::String:
         // An empty element passes as the empty text, as a cast lets a null through.
         if (!element.is_valid() || element.is_type<std::nullptr_t>())
-            storeString->SetValue(std::string());
+            Write(storeString, std::string());
         else
-            storeString->SetValue(Unbox<std::string>(element, at));
+            Write(storeString, Unbox<std::string>(element, at));
         break;
     case ElementType::Object: {
         const std::optional<Engine::Object*> object = UnboxObject(element);
         if (!object)
             throw StateMachineError("List.GetNextElement: the element at " + std::to_string(at) + " is " +
                                     TypeName(element) + ", not an engine object");
-        storeObject->SetValue(*object);
+        Write(storeObject, *object);
         break;
     }
-    case ElementType::SystemObject: storeSystemObject->SetValue(element); break;
+    case ElementType::SystemObject: Write(storeSystemObject, element); break;
     }
 }
 
@@ -169,6 +162,6 @@ void GetNextElement::Raise(const std::string& eventName) const
 
 namespace StateMachine::Action {
 
-void GetListCount::Run() { store->SetValue(static_cast<std::int32_t>(list->Value()->size())); }
+void GetListCount::DoWork() { Write(store, static_cast<std::int32_t>(Read(list)->size())); }
 
 } // namespace StateMachine::Action

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "behaviour/actions/parameter_access.h"
+#include "behaviour/actions/run_patterns.h"
 #include "behaviour/bool_parameter.h"
 #include "behaviour/color_parameter.h"
 #include "behaviour/element_type.h"
@@ -7,12 +9,12 @@
 #include "behaviour/int_parameter.h"
 #include "behaviour/list_parameter.h"
 #include "behaviour/object_parameter.h"
-#include "behaviour/state_action.h"
 #include "behaviour/string_parameter.h"
 #include "behaviour/system_object_parameter.h"
 #include "behaviour/vector2_parameter.h"
 #include "behaviour/vector3_parameter.h"
 
+#include <optional>
 #include <string>
 
 // Operations on the list of a list parameter, which every parameter referring to the same
@@ -21,9 +23,9 @@ namespace StateMachine::Action {
 
 namespace List {
 
-// Appends the input that `type` selects, on entry; another `type` adds nothing.
-class Add : public StateAction {
-    RTTR_ENABLE(StateAction)
+// The nine typed inputs of the actions that put an element into a list; `type` selects the
+// one that is used.
+class ElementInputAction : public OnceUnfinishedAction {
 public:
     Engine::Handle<ListParameter> list;
     ElementType type = ElementType::Int;
@@ -37,63 +39,71 @@ public:
     Engine::Handle<ColorParameter> addColor;
     Engine::Handle<SystemObjectParameter> addSystemObject;
 
-    void OnEnter() override;
+protected:
+    // The value of the input that `type` selects, boxed; none for a value outside the
+    // element types.
+    std::optional<rttr::variant> SelectedInput() const;
+};
+
+// Appends the input that `type` selects, on entry; another `type` adds nothing.
+class Add final : public ElementInputAction {
+    RTTR_ENABLE(OnceUnfinishedAction)
+protected:
+    void DoWork() override;
 };
 
 // Inserts the input that `type` selects at `index`, on entry; an index outside 0 to the
 // count is an error.
-class Insert : public StateAction {
-    RTTR_ENABLE(StateAction)
+class Insert final : public ElementInputAction {
+    RTTR_ENABLE(OnceUnfinishedAction)
 public:
-    Engine::Handle<ListParameter> list;
     Engine::Handle<IntParameter> index;
-    ElementType type = ElementType::Int;
-    Engine::Handle<IntParameter> addInt;
-    Engine::Handle<FloatParameter> addFloat;
-    Engine::Handle<StringParameter> addString;
-    Engine::Handle<ObjectParameter> addObject;
-    Engine::Handle<Vector2Parameter> addVector2;
-    Engine::Handle<Vector3Parameter> addVector3;
-    Engine::Handle<BoolParameter> addBool;
-    Engine::Handle<ColorParameter> addColor;
-    Engine::Handle<SystemObjectParameter> addSystemObject;
 
-    void OnEnter() override;
+protected:
+    void DoWork() override;
 };
 
 // Removes the element at `index`, on entry; an index outside the list is an error.
-class RemoveAt : public StateAction {
-    RTTR_ENABLE(StateAction)
+class RemoveAt final : public OnceUnfinishedAction {
+    RTTR_ENABLE(OnceUnfinishedAction)
 public:
     Engine::Handle<ListParameter> list;
     Engine::Handle<IntParameter> index;
 
-    void OnEnter() override;
+protected:
+    void DoWork() override;
 };
 
-// Removes every element, on entry.
-class Clear : public StateAction {
-    RTTR_ENABLE(StateAction)
+namespace Operations {
+void Clear(ParameterList& elements);
+void Reverse(ParameterList& elements);
+} // namespace Operations
+
+// Changes the list in place with Fn, on entry.
+template <void (*Fn)(ParameterList&)>
+class ListOperationAction : public OnceUnfinishedAction {
 public:
     Engine::Handle<ListParameter> list;
 
-    void OnEnter() override;
+protected:
+    void DoWork() final { Fn(*Read(list)); }
 };
 
-// Reverses the order in place, on entry.
-class Reverse : public StateAction {
-    RTTR_ENABLE(StateAction)
-public:
-    Engine::Handle<ListParameter> list;
+// Removes every element.
+class Clear final : public ListOperationAction<&Operations::Clear> {
+    RTTR_ENABLE(OnceUnfinishedAction)
+};
 
-    void OnEnter() override;
+// Reverses the order.
+class Reverse final : public ListOperationAction<&Operations::Reverse> {
+    RTTR_ENABLE(OnceUnfinishedAction)
 };
 
 // Steps through the list one element per frame from the step after entry: each frame
 // stores the next element in the output `type` selects and raises `loopEvent` on the
 // runner; once past `endIndex` (the last element when 0) it raises `finishedEvent` and
 // finishes. Re-entering the state resumes the loop unless `reset` asks to start anew.
-class GetNextElement : public StateAction {
+class GetNextElement final : public StateAction {
     RTTR_ENABLE(StateAction)
 public:
     Engine::Handle<ListParameter> list;
@@ -131,18 +141,14 @@ private:
 } // namespace List
 
 // The number of elements; on entry, and every frame with everyFrame.
-class GetListCount : public StateAction {
-    RTTR_ENABLE(StateAction)
+class GetListCount final : public StandardAction {
+    RTTR_ENABLE(StandardAction)
 public:
     Engine::Handle<ListParameter> list;
     Engine::Handle<IntParameter> store;
-    bool everyFrame = false;
 
-    void OnEnter() override { Run(); if (!everyFrame) Finish(); }
-    void OnUpdate() override { Run(); }
-
-private:
-    void Run();
+protected:
+    void DoWork() override;
 };
 
 } // namespace StateMachine::Action

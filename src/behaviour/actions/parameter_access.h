@@ -3,14 +3,22 @@
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
 namespace StateMachine::Action {
 
+namespace Detail {
+template <class V>
+struct IsShared : std::false_type {};
+template <class V>
+struct IsShared<std::shared_ptr<V>> : std::true_type {};
+} // namespace Detail
+
 // Reading an input is reading its parameter's Value at the moment of use. A field that holds
 // no parameter (an action used outside an executing copy, which fills every field) reads as
-// a default parameter of its kind would.
+// a default parameter of its kind would: a list parameter gives a new empty list.
 template <class P>
 auto Read(const Engine::Handle<P>& field) -> std::decay_t<decltype(field->Value())>
 {
@@ -19,6 +27,8 @@ auto Read(const Engine::Handle<P>& field) -> std::decay_t<decltype(field->Value(
         return parameter->Value();
     if constexpr (std::is_same_v<V, Engine::Color>)
         return Engine::Color::white;
+    else if constexpr (Detail::IsShared<V>::value)
+        return std::make_shared<typename V::element_type>();
     else
         return V{};
 }

@@ -1,7 +1,5 @@
 #include "behaviour/actions/prefs_actions.h"
 
-#include "engine/prefs/player_prefs.h"
-
 #include <string>
 
 namespace StateMachine::Action {
@@ -13,53 +11,43 @@ struct ComponentKeys {
     std::string x, y, z;
 };
 
-ComponentKeys KeysOf(const std::string& key) { return {key + "_x", key + "_y", key + "_z"}; }
+ComponentKeys KeysOf(std::string_view key)
+{
+    const std::string bare(key);
+    return {bare + "_x", bare + "_y", bare + "_z"};
+}
 
 } // namespace
 
-namespace Prefs {
+namespace Prefs::Entries {
 
-void SetBool::Run() { PlayerPrefs::SetInt(key->Value(), value->Value() ? 1 : 0); }
+void SetBool(std::string_view key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
 
-void SetInt::Run() { PlayerPrefs::SetInt(key->Value(), value->Value()); }
+bool GetBool(std::string_view key, bool defaultValue) { return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) != 0; }
 
-void SetFloat::Run() { PlayerPrefs::SetFloat(key->Value(), value->Value()); }
-
-void SetString::Run() { PlayerPrefs::SetString(key->Value(), value->Value()); }
-
-void SetVector3::Run()
+void SetVector3(std::string_view key, Engine::Vector3 value)
 {
-    const ComponentKeys keys = KeysOf(key->Value());
-    const Engine::Vector3 vector = value->Value();
-    PlayerPrefs::SetFloat(keys.x, vector.x);
-    PlayerPrefs::SetFloat(keys.y, vector.y);
-    PlayerPrefs::SetFloat(keys.z, vector.z);
+    const ComponentKeys keys = KeysOf(key);
+    PlayerPrefs::SetFloat(keys.x, value.x);
+    PlayerPrefs::SetFloat(keys.y, value.y);
+    PlayerPrefs::SetFloat(keys.z, value.z);
 }
 
-void GetBool::Run() { store->SetValue(PlayerPrefs::GetInt(key->Value(), defaultValue->Value() ? 1 : 0) != 0); }
-
-} // namespace Prefs
-
-void GetInt::Run() { store->SetValue(PlayerPrefs::GetInt(key->Value(), defaultValue->Value())); }
-
-void GetFloat::Run() { store->SetValue(PlayerPrefs::GetFloat(key->Value(), defaultValue->Value())); }
-
-void GetString::Run() { store->SetValue(PlayerPrefs::GetString(key->Value(), defaultValue->Value())); }
-
-void GetVector3::Run()
+Engine::Vector3 GetVector3(std::string_view key, Engine::Vector3 defaultValue)
 {
-    const ComponentKeys keys = KeysOf(key->Value());
-    const Engine::Vector3 fallback = defaultValue->Value();
-    store->SetValue(Engine::Vector3(PlayerPrefs::GetFloat(keys.x, fallback.x), PlayerPrefs::GetFloat(keys.y, fallback.y),
-                                    PlayerPrefs::GetFloat(keys.z, fallback.z)));
+    const ComponentKeys keys = KeysOf(key);
+    return Engine::Vector3(PlayerPrefs::GetFloat(keys.x, defaultValue.x), PlayerPrefs::GetFloat(keys.y, defaultValue.y),
+                           PlayerPrefs::GetFloat(keys.z, defaultValue.z));
 }
 
-void HasKey::Run() { store->SetValue(PlayerPrefs::HasKey(key->Value())); }
+} // namespace Prefs::Entries
 
-void DeleteKey::OnEnter() { PlayerPrefs::DeleteKey(key->Value()); }
+void HasKey::DoWork() { Write(store, PlayerPrefs::HasKey(Read(key))); }
 
-void DeleteAll::OnEnter() { PlayerPrefs::DeleteAll(); }
+void DeleteKey::DoWork() { PlayerPrefs::DeleteKey(Read(key)); }
 
-void Save::Run() { PlayerPrefs::Save(); }
+void DeleteAll::DoWork() { PlayerPrefs::DeleteAll(); }
+
+void Save::DoWork() { PlayerPrefs::Save(); }
 
 } // namespace StateMachine::Action

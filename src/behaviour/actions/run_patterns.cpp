@@ -1,12 +1,14 @@
 #include "behaviour/actions/run_patterns.h"
 
+#include "behaviour/actions/action_registration.h"
+
 #include "engine/reflection/registration.h"
 
 RTTR_REGISTRATION
 {
     using namespace Engine::Reflection;
     using namespace StateMachine::Action;
-    Class<StandardAction>("StateMachine.Action.StandardAction").Field("everyFrame", &StandardAction::everyFrame);
+    Class<StandardAction>("StateMachine.Action.StandardAction").Field("everyFrame", MemberOf<StandardAction>(&StandardAction::everyFrame));
     Class<OnceAction>("StateMachine.Action.OnceAction");
     Class<OnceUnfinishedAction>("StateMachine.Action.OnceUnfinishedAction");
     Class<PerFrameAction>("StateMachine.Action.PerFrameAction");

@@ -5,16 +5,23 @@
 namespace StateMachine::Action {
 
 // The ways an action of the catalogue spreads its work over the life of its state. Each
-// derived class supplies only the work; the base decides when it runs and when it finishes.
+// derived class supplies only the work; the pattern decides when it runs and when it
+// finishes. A pattern stands on a base action whose own entry runs first: a base that
+// checks its inputs there and switches the action off keeps the pattern from working.
 
 // Does its work on entry. With `everyFrame` it stays unfinished and repeats exactly the
 // same work at every update; without, it finishes at once.
-class StandardAction : public StateAction {
-    RTTR_ENABLE(StateAction)
+template <class Base>
+class StandardOf : public Base {
 public:
     bool everyFrame = false;
 
-    void OnEnter() override { Run(); }
+    void OnEnter() override
+    {
+        Base::OnEnter();
+        if (this->enabled)
+            Run();
+    }
     void OnUpdate() override { Run(); }
 
 protected:
@@ -25,18 +32,21 @@ protected:
     {
         DoWork();
         if (!everyFrame)
-            Finish();
+            this->Finish();
     }
 };
 
 // Does its work on entry and finishes.
-class OnceAction : public StateAction {
-    RTTR_ENABLE(StateAction)
+template <class Base>
+class OnceOf : public Base {
 public:
     void OnEnter() override
     {
+        Base::OnEnter();
+        if (!this->enabled)
+            return;
         DoWork();
-        Finish();
+        this->Finish();
     }
 
 protected:
@@ -44,23 +54,44 @@ protected:
 };
 
 // Does its work on entry and stays unfinished, doing nothing more.
-class OnceUnfinishedAction : public StateAction {
-    RTTR_ENABLE(StateAction)
+template <class Base>
+class OnceUnfinishedOf : public Base {
 public:
-    void OnEnter() override { DoWork(); }
+    void OnEnter() override
+    {
+        Base::OnEnter();
+        if (this->enabled)
+            DoWork();
+    }
 
 protected:
     virtual void DoWork() = 0;
 };
 
-// Does its work at every update from the first step after entry; never finishes.
-class PerFrameAction : public StateAction {
-    RTTR_ENABLE(StateAction)
+// Does its work at every update from the first step after entry; never finishes. The
+// entry is the base's alone.
+template <class Base>
+class PerFrameOf : public Base {
 public:
     void OnUpdate() override { DoWork(); }
 
 protected:
     virtual void DoWork() = 0;
+};
+
+// The patterns on the plain action, as the registered bases of the catalogue. (Each is a
+// class of its own, not an alias, so that reflection knows it by one name.)
+class StandardAction : public StandardOf<StateAction> {
+    RTTR_ENABLE(StateAction)
+};
+class OnceAction : public OnceOf<StateAction> {
+    RTTR_ENABLE(StateAction)
+};
+class OnceUnfinishedAction : public OnceUnfinishedOf<StateAction> {
+    RTTR_ENABLE(StateAction)
+};
+class PerFrameAction : public PerFrameOf<StateAction> {
+    RTTR_ENABLE(StateAction)
 };
 
 } // namespace StateMachine::Action

@@ -7,39 +7,38 @@
 
 namespace StateMachine::Action {
 
-void CombineStrings::Run() { store->SetValue(first->Value() + second->Value()); }
+namespace TextFunctions {
+std::string ToLower(std::string_view text) { return Engine::Culture::Current().ToLower(text); }
+std::string ToUpper(std::string_view text) { return Engine::Culture::Current().ToUpper(text); }
+} // namespace TextFunctions
 
-void ReplaceString::Run()
+void CombineStrings::DoWork() { Write(store, Read(first) + Read(second)); }
+
+void ReplaceString::DoWork()
 {
-    const std::string old = oldValue->Value();
+    const std::string old = Read(oldValue);
     if (old.empty())
         throw StateMachineError("ReplaceString: the text to replace is empty");
-    store->SetValue(Engine::Text::Replace(value->Value(), old, newValue->Value()));
+    Write(store, Engine::Text::Replace(Read(value), old, Read(newValue)));
 }
 
-void Substring::Run()
+void Substring::DoWork()
 {
-    const std::string text = value->Value();
-    const std::int32_t start = startIndex->Value();
+    const std::string text = Read(value);
+    const std::int32_t start = Read(startIndex);
     const std::optional<std::string> tail = Engine::Text::Tail(text, start);
     if (!tail)
         throw StateMachineError("Substring: the start index " + std::to_string(start) +
                                 " lies outside the text '" + text + "'");
-    store->SetValue(*tail);
+    Write(store, *tail);
 }
 
-void ToLower::Run() { store->SetValue(Engine::Culture::Current().ToLower(value->Value())); }
-
-void ToUpper::Run() { store->SetValue(Engine::Culture::Current().ToUpper(value->Value())); }
-
-void Trim::Run() { store->SetValue(Engine::Text::Trim(value->Value())); }
-
-void Split::Run()
+void Split::DoWork()
 {
     auto parts = std::make_shared<ParameterList>();
-    for (std::string& part : Engine::Text::Split(value->Value(), seperators, options))
+    for (std::string& part : Engine::Text::Split(Read(value), seperators, options))
         parts->emplace_back(std::move(part));
-    store->SetValue(std::move(parts));
+    Write(store, std::move(parts));
 }
 
 } // namespace StateMachine::Action

@@ -1,15 +1,53 @@
+#include "behaviour/actions/action_registration.h"
 #include "behaviour/actions/list_actions.h"
 #include "behaviour/actions/prefs_actions.h"
 #include "behaviour/actions/text_actions.h"
 #include "behaviour/element_type.h"
 #include "engine/reflection/registration.h"
 
+#include <string_view>
+
+namespace {
+
+using namespace Engine::Reflection;
+using namespace StateMachine;
+using namespace StateMachine::Action;
+
+// The typed inputs of List.Add and List.Insert, after their own fields.
+template <class T>
+void ElementInputs(Class<T>& type)
+{
+    type.Field("type", MemberOf<T>(&T::type))
+        .Field("addInt", MemberOf<T>(&T::addInt))
+        .Field("addFloat", MemberOf<T>(&T::addFloat))
+        .Field("addString", MemberOf<T>(&T::addString))
+        .Field("addObject", MemberOf<T>(&T::addObject))
+        .Field("addVector2", MemberOf<T>(&T::addVector2))
+        .Field("addVector3", MemberOf<T>(&T::addVector3))
+        .Field("addBool", MemberOf<T>(&T::addBool))
+        .Field("addColor", MemberOf<T>(&T::addColor))
+        .Field("addSystemObject", MemberOf<T>(&T::addSystemObject));
+}
+
+template <class T>
+void WriteEntry(std::string_view name)
+{
+    Class<T>(name).Field("key", MemberOf<T>(&T::key)).Field("value", MemberOf<T>(&T::value));
+}
+
+template <class T>
+void ReadEntry(std::string_view name)
+{
+    Class<T>(name)
+        .Field("key", MemberOf<T>(&T::key))
+        .Field("defaultValue", MemberOf<T>(&T::defaultValue))
+        .Field("store", MemberOf<T>(&T::store));
+}
+
+} // namespace
+
 RTTR_REGISTRATION
 {
-    using namespace Engine::Reflection;
-    using namespace StateMachine;
-    using namespace StateMachine::Action;
-
     Enum<ElementType>("StateMachine.ElementType",
                       {{"Int", ElementType::Int},
                        {"Float", ElementType::Float},
@@ -21,75 +59,45 @@ RTTR_REGISTRATION
                        {"Color", ElementType::Color},
                        {"SystemObject", ElementType::SystemObject}});
 
+    // Text.
     Class<CombineStrings>("StateMachine.Action.CombineStrings")
         .Field("first", &CombineStrings::first)
         .Field("second", &CombineStrings::second)
-        .Field("store", &CombineStrings::store)
-        .Field("everyFrame", &CombineStrings::everyFrame);
+        .Field("store", &CombineStrings::store);
     Class<ReplaceString>("StateMachine.Action.ReplaceString")
         .Field("value", &ReplaceString::value)
         .Field("oldValue", &ReplaceString::oldValue)
         .Field("newValue", &ReplaceString::newValue)
-        .Field("store", &ReplaceString::store)
-        .Field("everyFrame", &ReplaceString::everyFrame);
+        .Field("store", &ReplaceString::store);
     Class<Substring>("StateMachine.Action.Substring")
         .Field("value", &Substring::value)
         .Field("startIndex", &Substring::startIndex)
-        .Field("store", &Substring::store)
-        .Field("everyFrame", &Substring::everyFrame);
-    Class<ToLower>("StateMachine.Action.ToLower")
-        .Field("value", &ToLower::value)
-        .Field("store", &ToLower::store)
-        .Field("everyFrame", &ToLower::everyFrame);
-    Class<ToUpper>("StateMachine.Action.ToUpper")
-        .Field("value", &ToUpper::value)
-        .Field("store", &ToUpper::store)
-        .Field("everyFrame", &ToUpper::everyFrame);
-    Class<Trim>("StateMachine.Action.Trim")
-        .Field("value", &Trim::value)
-        .Field("store", &Trim::store)
-        .Field("everyFrame", &Trim::everyFrame);
+        .Field("store", &Substring::store);
+    ValueToStore<ToLower>("StateMachine.Action.ToLower");
+    ValueToStore<ToUpper>("StateMachine.Action.ToUpper");
+    ValueToStore<Trim>("StateMachine.Action.Trim");
     Class<Split>("StateMachine.Action.Split")
         .Field("value", &Split::value)
         .Field("seperators", &Split::seperators)
         .Field("options", &Split::options)
-        .Field("store", &Split::store)
-        .Field("everyFrame", &Split::everyFrame);
+        .Field("store", &Split::store);
 
-    Class<List::Add>("StateMachine.Action.List.Add")
-        .Field("list", &List::Add::list)
-        .Field("type", &List::Add::type)
-        .Field("addInt", &List::Add::addInt)
-        .Field("addFloat", &List::Add::addFloat)
-        .Field("addString", &List::Add::addString)
-        .Field("addObject", &List::Add::addObject)
-        .Field("addVector2", &List::Add::addVector2)
-        .Field("addVector3", &List::Add::addVector3)
-        .Field("addBool", &List::Add::addBool)
-        .Field("addColor", &List::Add::addColor)
-        .Field("addSystemObject", &List::Add::addSystemObject);
-    Class<List::Insert>("StateMachine.Action.List.Insert")
-        .Field("list", &List::Insert::list)
-        .Field("index", &List::Insert::index)
-        .Field("type", &List::Insert::type)
-        .Field("addInt", &List::Insert::addInt)
-        .Field("addFloat", &List::Insert::addFloat)
-        .Field("addString", &List::Insert::addString)
-        .Field("addObject", &List::Insert::addObject)
-        .Field("addVector2", &List::Insert::addVector2)
-        .Field("addVector3", &List::Insert::addVector3)
-        .Field("addBool", &List::Insert::addBool)
-        .Field("addColor", &List::Insert::addColor)
-        .Field("addSystemObject", &List::Insert::addSystemObject);
+    // Lists.
+    Class<List::Add> add("StateMachine.Action.List.Add");
+    add.Field("list", MemberOf<List::Add>(&List::Add::list));
+    ElementInputs(add);
+    Class<List::Insert> insert("StateMachine.Action.List.Insert");
+    insert.Field("list", MemberOf<List::Insert>(&List::Insert::list)).Field("index", &List::Insert::index);
+    ElementInputs(insert);
     Class<List::RemoveAt>("StateMachine.Action.List.RemoveAt")
         .Field("list", &List::RemoveAt::list)
         .Field("index", &List::RemoveAt::index);
-    Class<List::Clear>("StateMachine.Action.List.Clear").Field("list", &List::Clear::list);
-    Class<List::Reverse>("StateMachine.Action.List.Reverse").Field("list", &List::Reverse::list);
+    Class<List::Clear>("StateMachine.Action.List.Clear").Field("list", MemberOf<List::Clear>(&List::Clear::list));
+    Class<List::Reverse>("StateMachine.Action.List.Reverse")
+        .Field("list", MemberOf<List::Reverse>(&List::Reverse::list));
     Class<GetListCount>("StateMachine.Action.GetListCount")
         .Field("list", &GetListCount::list)
-        .Field("store", &GetListCount::store)
-        .Field("everyFrame", &GetListCount::everyFrame);
+        .Field("store", &GetListCount::store);
     Class<List::GetNextElement>("StateMachine.Action.List.GetNextElement")
         .Field("list", &List::GetNextElement::list)
         .Field("reset", &List::GetNextElement::reset)
@@ -111,57 +119,19 @@ RTTR_REGISTRATION
         .Field("realEndIndex", &List::GetNextElement::realEndIndex, NonSerialized)
         .Field("startedLoop", &List::GetNextElement::startedLoop, NonSerialized);
 
-    // The preference table names eight of these without "Prefs.": the names stay as written.
-    Class<Prefs::SetBool>("StateMachine.Action.Prefs.SetBool")
-        .Field("key", &Prefs::SetBool::key)
-        .Field("value", &Prefs::SetBool::value)
-        .Field("everyFrame", &Prefs::SetBool::everyFrame);
-    Class<Prefs::SetInt>("StateMachine.Action.Prefs.SetInt")
-        .Field("key", &Prefs::SetInt::key)
-        .Field("value", &Prefs::SetInt::value)
-        .Field("everyFrame", &Prefs::SetInt::everyFrame);
-    Class<Prefs::SetFloat>("StateMachine.Action.Prefs.SetFloat")
-        .Field("key", &Prefs::SetFloat::key)
-        .Field("value", &Prefs::SetFloat::value)
-        .Field("everyFrame", &Prefs::SetFloat::everyFrame);
-    Class<Prefs::SetString>("StateMachine.Action.Prefs.SetString")
-        .Field("key", &Prefs::SetString::key)
-        .Field("value", &Prefs::SetString::value)
-        .Field("everyFrame", &Prefs::SetString::everyFrame);
-    Class<Prefs::SetVector3>("StateMachine.Action.Prefs.SetVector3")
-        .Field("key", &Prefs::SetVector3::key)
-        .Field("value", &Prefs::SetVector3::value)
-        .Field("everyFrame", &Prefs::SetVector3::everyFrame);
-    Class<Prefs::GetBool>("StateMachine.Action.Prefs.GetBool")
-        .Field("key", &Prefs::GetBool::key)
-        .Field("defaultValue", &Prefs::GetBool::defaultValue)
-        .Field("store", &Prefs::GetBool::store)
-        .Field("everyFrame", &Prefs::GetBool::everyFrame);
-    Class<GetInt>("StateMachine.Action.GetInt")
-        .Field("key", &GetInt::key)
-        .Field("defaultValue", &GetInt::defaultValue)
-        .Field("store", &GetInt::store)
-        .Field("everyFrame", &GetInt::everyFrame);
-    Class<GetFloat>("StateMachine.Action.GetFloat")
-        .Field("key", &GetFloat::key)
-        .Field("defaultValue", &GetFloat::defaultValue)
-        .Field("store", &GetFloat::store)
-        .Field("everyFrame", &GetFloat::everyFrame);
-    Class<GetString>("StateMachine.Action.GetString")
-        .Field("key", &GetString::key)
-        .Field("defaultValue", &GetString::defaultValue)
-        .Field("store", &GetString::store)
-        .Field("everyFrame", &GetString::everyFrame);
-    Class<GetVector3>("StateMachine.Action.GetVector3")
-        .Field("key", &GetVector3::key)
-        .Field("defaultValue", &GetVector3::defaultValue)
-        .Field("store", &GetVector3::store)
-        .Field("everyFrame", &GetVector3::everyFrame);
-    Class<HasKey>("StateMachine.Action.HasKey")
-        .Field("key", &HasKey::key)
-        .Field("store", &HasKey::store)
-        .Field("everyFrame", &HasKey::everyFrame);
+    // The preference store. Eight of these are known without "Prefs.": the names stay as written.
+    WriteEntry<Prefs::SetBool>("StateMachine.Action.Prefs.SetBool");
+    WriteEntry<Prefs::SetInt>("StateMachine.Action.Prefs.SetInt");
+    WriteEntry<Prefs::SetFloat>("StateMachine.Action.Prefs.SetFloat");
+    WriteEntry<Prefs::SetString>("StateMachine.Action.Prefs.SetString");
+    WriteEntry<Prefs::SetVector3>("StateMachine.Action.Prefs.SetVector3");
+    ReadEntry<Prefs::GetBool>("StateMachine.Action.Prefs.GetBool");
+    ReadEntry<GetInt>("StateMachine.Action.GetInt");
+    ReadEntry<GetFloat>("StateMachine.Action.GetFloat");
+    ReadEntry<GetString>("StateMachine.Action.GetString");
+    ReadEntry<GetVector3>("StateMachine.Action.GetVector3");
+    Class<HasKey>("StateMachine.Action.HasKey").Field("key", &HasKey::key).Field("store", &HasKey::store);
     Class<DeleteKey>("StateMachine.Action.DeleteKey").Field("key", &DeleteKey::key);
     Class<DeleteAll>("StateMachine.Action.DeleteAll");
-    Class<Save>("StateMachine.Action.Save").Field("everyFrame", &Save::everyFrame);
+    Class<Save>("StateMachine.Action.Save");
 }

@@ -30,12 +30,6 @@ void BoolToValue(std::string_view name, std::string_view trueName, P T::*whenTru
 }
 
 template <class T>
-void ValueToStore(std::string_view name)
-{
-    Class<T>(name).Field("value", MemberOf<T>(&T::value)).Field("store", MemberOf<T>(&T::store));
-}
-
-template <class T>
 void FloatFunction(std::string_view name)
 {
     Class<T>(name).Field("f", MemberOf<T>(&T::f)).Field("store", MemberOf<T>(&T::store));

@@ -6,17 +6,22 @@
 
 namespace StateMachine::Action {
 
-void GetInRange::DoWork()
+Engine::Vector3 PointInRange(const Engine::Vector3& centre, float range, bool setY)
 {
-    const Engine::Vector3 origin = Read(initialPosition);
-    const float reach = Read(range);
-    Engine::Vector3 point = origin;
-    point.x += Engine::Random::Range(-reach, reach);
-    if (Read(setY))
-        point.y += Engine::Random::Range(-reach, reach);
-    point.z += Engine::Random::Range(-reach, reach);
-    Write(store, point);
+    Engine::Vector3 point = centre;
+    point.x += Engine::Random::Range(-range, range);
+    if (setY)
+        point.y += Engine::Random::Range(-range, range);
+    point.z += Engine::Random::Range(-range, range);
+    return point;
 }
+
+float SignedAngleInRadians(const Engine::Vector3& from, const Engine::Vector3& to, const Engine::Vector3& up)
+{
+    return Engine::Vector3::SignedAngle(from, to, up) * Engine::Mathf::Deg2Rad;
+}
+
+void GetInRange::DoWork() { Write(store, PointInRange(Read(initialPosition), Read(range), Read(setY))); }
 
 } // namespace StateMachine::Action
 
@@ -31,11 +36,7 @@ void SignAngle::Attempt()
     Run();
 }
 
-void SignAngle::DoWork()
-{
-    // The angle is measured in degrees and given in radians.
-    Write(store, Engine::Vector3::SignedAngle(Read(from), Read(to), Read(up)) * Engine::Mathf::Deg2Rad);
-}
+void SignAngle::DoWork() { Write(store, SignedAngleInRadians(Read(from), Read(to), Read(up))); }
 
 void GetComponent::DoWork()
 {

@@ -70,8 +70,14 @@ protected:
     void DoWork() override { Write(store, Read(vector) * Read(a)); }
 };
 
-// A random point around `initialPosition`: x and z each moved by a draw in [−range, range],
-// y only when `setY` is set. The draws are made in the order x, y, z.
+// A random point around `centre`: x and z each moved by a draw in [−range, range], y only
+// when `setY` is set. The draws are made in the order x, y, z.
+Engine::Vector3 PointInRange(const Engine::Vector3& centre, float range, bool setY);
+
+// The signed angle from `from` to `to` about `up`, measured in degrees and given in radians.
+float SignedAngleInRadians(const Engine::Vector3& from, const Engine::Vector3& to, const Engine::Vector3& up);
+
+// PointInRange around `initialPosition`.
 class GetInRange final : public StandardAction {
     RTTR_ENABLE(StandardAction)
 public:

@@ -16,6 +16,7 @@ RTTR_REGISTRATION
     Class<ScriptComponent>("Engine.ScriptComponent");
     Class<SceneObject>("Engine.SceneObject");
     Class<Transform>("Engine.Transform");
+    Reflection::Enum<Space>("Engine.Space", {{"World", Space::World}, {"Self", Space::Self}});
     Class<RectTransform>("Engine.RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)

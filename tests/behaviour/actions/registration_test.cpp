@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace BehaviourTests;
@@ -32,6 +35,38 @@ TEST_F(TextListPrefsRegistrationTest, GraphFilesNameEveryActionByItsFullName)
         const rttr::type type = rttr::type::get_by_name(name);
         EXPECT_TRUE(type.is_valid() && type.is_derived_from<StateAction>()) << name;
     }
+}
+
+TEST_F(TextListPrefsRegistrationTest, GraphFilesNameTheFieldsTheyShareOrInherit)
+{
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"StateMachine.Action.ToLower", {"value", "store", "everyFrame"}},
+        {"StateMachine.Action.Split", {"value", "seperators", "options", "store", "everyFrame"}},
+        {"StateMachine.Action.List.Add",
+         {"list", "type", "addInt", "addFloat", "addString", "addObject", "addVector2", "addVector3", "addBool",
+          "addColor", "addSystemObject"}},
+        {"StateMachine.Action.List.Insert", {"list", "index", "type", "addFloat", "addSystemObject"}},
+        {"StateMachine.Action.List.Reverse", {"list"}},
+        {"StateMachine.Action.GetListCount", {"list", "store", "everyFrame"}},
+        {"StateMachine.Action.Prefs.SetVector3", {"key", "value", "everyFrame"}},
+        {"StateMachine.Action.GetString", {"key", "defaultValue", "store", "everyFrame"}},
+        {"StateMachine.Action.Save", {"everyFrame"}},
+    };
+    for (const auto& [name, fields] : cases)
+        for (const char* field : fields)
+            EXPECT_TRUE(rttr::type::get_by_name(name).get_property(field).is_valid()) << name << "." << field;
+
+    // The once actions have no repeat to author.
+    EXPECT_FALSE(rttr::type::get_by_name("StateMachine.Action.List.Add").get_property("everyFrame").is_valid());
+    EXPECT_FALSE(rttr::type::get_by_name("StateMachine.Action.DeleteKey").get_property("everyFrame").is_valid());
+
+    const Engine::Reflection::JsonReadContext context;
+    auto* combine = Make<CombineStrings>();
+    EXPECT_TRUE(Engine::Reflection::ReadFields(*combine, nlohmann::json::parse(R"({"everyFrame": true})"), context));
+    EXPECT_TRUE(combine->everyFrame);
+    auto* insert = Make<List::Insert>();
+    EXPECT_TRUE(Engine::Reflection::ReadFields(*insert, nlohmann::json::parse(R"({"type": "Float"})"), context));
+    EXPECT_EQ(insert->type, ElementType::Float);
 }
 
 TEST_F(TextListPrefsRegistrationTest, PlainFieldsReadFromContentWithEnumsByName)

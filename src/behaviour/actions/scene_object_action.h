@@ -1,0 +1,71 @@
+#pragma once
+
+#include "behaviour/actions/parameter_access.h"
+#include "behaviour/actions/run_patterns.h"
+#include "behaviour/object_parameter.h"
+#include "behaviour/state_action.h"
+#include "behaviour/string_parameter.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+
+#include <string>
+#include <string_view>
+
+namespace StateMachine::Action {
+
+// The argument a message carries (and the value kind of a custom event's parameter).
+enum class MessageParameterType : std::int32_t { None = 0, Int = 1, Float = 2, String = 3, Object = 4 };
+
+// The scene object an engine object stands for: a scene object itself, or the object of
+// a component; null for anything else and for nothing.
+Engine::SceneObject* SceneObjectOf(Engine::Object* object);
+
+// The scene object an object parameter holds (through SceneObjectOf); null when the field
+// holds no parameter.
+Engine::SceneObject* SceneObjectIn(const Engine::Handle<ObjectParameter>& field);
+
+// The action's full registered class name, as the log lines give it.
+std::string ActionTypeName(const StateAction& action);
+
+// Switches the action off for the life of its copy of the graph, with the reason in the log.
+void DisableAction(StateAction& action, Engine::LogType type, std::string_view reason);
+
+// The warning of a missing object: "[machine]" before it when a machine name is given.
+std::string MissingObjectWarning(const StateAction& action, std::string_view machinePrefix);
+
+// "Could not execute <type>, because <reason>. Action disabled!" as a plain log line.
+void DisableCouldNotExecute(StateAction& action, std::string_view reason);
+
+// False, with the action switched off, when the text is empty: "the <what> parameter is empty".
+bool RequireText(StateAction& action, std::string_view text, std::string_view what);
+bool RequireText(StateAction& action, const Engine::Handle<StringParameter>& text, std::string_view what);
+
+// An action that works on the scene object held in its own object parameter. Its entry
+// switches it off with a warning when the parameter holds none, or when the inputs that
+// CheckInputs tests are missing; the run patterns above it then do nothing.
+class SceneObjectAction : public StateAction {
+    RTTR_ENABLE(StateAction)
+public:
+    Engine::Handle<ObjectParameter> sceneObject;
+
+    void OnEnter() override;
+
+protected:
+    // The scene object to work on, read anew at every call; null once it is gone.
+    Engine::SceneObject* Subject() const { return SceneObjectIn(sceneObject); }
+    // Tests the further inputs at entry, after the scene object; switches the action off
+    // (with its own message) and answers false when one is missing.
+    virtual bool CheckInputs() { return true; }
+};
+
+class StandardSceneObjectAction : public StandardOf<SceneObjectAction> {
+    RTTR_ENABLE(SceneObjectAction)
+};
+class OnceSceneObjectAction : public OnceOf<SceneObjectAction> {
+    RTTR_ENABLE(SceneObjectAction)
+};
+class PerFrameSceneObjectAction : public PerFrameOf<SceneObjectAction> {
+    RTTR_ENABLE(SceneObjectAction)
+};
+
+} // namespace StateMachine::Action
