@@ -1,6 +1,6 @@
 #include "behaviour/actions/member_actions.h"
 
-#include "behaviour/actions/class_by_name.h"
+#include "behaviour/engine_tools.h"
 #include "behaviour/boxed_object.h"
 #include "behaviour/state_machine_error.h"
 #include "engine/core/handle_types.h"
@@ -122,7 +122,7 @@ bool GetProperty::CheckInputs()
 void GetProperty::DoWork()
 {
     const Engine::SceneObject* object = Subject();
-    const rttr::type type = ClassByName(component);
+    const rttr::type type = EngineTools::GetType(component);
     if (!object || !type.is_valid())
         return;
     Engine::Component* found = object->GetComponent(type);
@@ -142,7 +142,7 @@ void GetObjectProperty::OnEnter()
 
 void GetObjectProperty::DoWork()
 {
-    const rttr::type type = ClassByName(component);
+    const rttr::type type = EngineTools::GetType(component);
     if (!type.is_valid())
         throw StateMachineError(ActionTypeName(*this) + ": there is no class " + component);
     rttr::variant held = Read(_object);
@@ -166,7 +166,7 @@ bool SetProperty::CheckInputs()
 {
     if (!RequireText(*this, component, "component") || !RequireText(*this, property, "property"))
         return false;
-    const rttr::type type = ClassByName(component);
+    const rttr::type type = EngineTools::GetType(component);
     behaviour = type.is_valid() ? Subject()->GetComponent(type) : nullptr;
     info = type.is_valid() ? TypeExtension::GetField(type, property) : std::nullopt;
     propertyInfo = type.is_valid() && !info ? TypeExtension::GetProperty(type, property) : std::nullopt;

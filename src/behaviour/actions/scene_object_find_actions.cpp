@@ -1,6 +1,6 @@
 #include "behaviour/actions/scene_object_find_actions.h"
 
-#include "behaviour/actions/class_by_name.h"
+#include "behaviour/engine_tools.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -102,7 +102,7 @@ void GetComponentInChildren::DoWork()
     Engine::SceneObject* object = Subject();
     if (!object)
         return;
-    const rttr::type type = ClassByName(Read(className));
+    const rttr::type type = EngineTools::GetType(Read(className));
     Write(store, type.is_valid() ? Qor::Extensions::SceneObjectExtension::GetComponentInChildren(object, type, false)
                                  : nullptr);
 }
