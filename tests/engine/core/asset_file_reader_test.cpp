@@ -1,6 +1,9 @@
 #include "engine/core/asset.h"
 #include "engine/core/asset_file_reader.h"
 #include "engine/core/content.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_loader.h"
+#include "engine/core/scene_object.h"
 #include "engine/reflection/registration.h"
 #include "support/engine_fixture.h"
 
@@ -39,6 +42,12 @@ public:
     std::vector<Handle<Part>> parts;
     Handle<Part> main;
     Handle<Object> any;
+};
+
+class Fitter : public ScriptComponent {
+    RTTR_ENABLE(ScriptComponent)
+public:
+    Handle<Part> part;
 };
 
 // The test's own form: {"part": "<name>"} names a part of the file's assembly by object name.
@@ -134,6 +143,18 @@ TEST_F(AssetFileReaderTest, FormsFillOnlyFieldsOfTheirOwnAssetAndNestingIsBounde
     ASSERT_NE(assembly->main.Get(), nullptr) << "the levels above the bound are kept";
 }
 
+TEST_F(AssetFileReaderTest, ASceneComponentMayHoldAnAssetInline)
+{
+    Scene& scene = *runtime().CreateScene("Workshop");
+    const nlohmann::json fitter = {{"type", "Tests.Fitter"}, {"fields", {{"part", {{"weight", 6}}}}}};
+    SceneLoader::Build(scene, {{"objects", {{{"name", "Bench"}, {"components", {fitter}}}}}}, "Workshop");
+    ASSERT_EQ(scene.GetRootObjects().size(), 1u);
+    auto* component = scene.GetRootObjects()[0]->GetComponent<Fitter>();
+    ASSERT_NE(component, nullptr);
+    ASSERT_NE(component->part.Get(), nullptr);
+    EXPECT_FLOAT_EQ(component->part->weight, 6.0f);
+}
+
 } // namespace AssetFileReaderTests
 
 RTTR_REGISTRATION
@@ -146,6 +167,7 @@ RTTR_REGISTRATION
         .Field("partner", &Part::partner);
     Class<HeavyPart>("Tests.HeavyPart");
     Class<Stranger>("Tests.Stranger");
+    Class<Fitter>("Tests.Fitter").Field("part", &Fitter::part);
     Class<Assembly>("Tests.Assembly")
         .Field("parts", &Assembly::parts)
         .Field("main", &Assembly::main)
