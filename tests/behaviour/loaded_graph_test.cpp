@@ -50,6 +50,9 @@ TEST_F(LoadedGraphTest, AGraphWrittenAsOneFileLoadsByNameAndRuns)
     ASSERT_NE(graph, nullptr);
     for (const auto& m : log_.Messages()) ADD_FAILURE() << m.message;
     ASSERT_EQ(graph->states.size(), 3u);
+    auto* bed = dynamic_cast<StateMachine::ObjectParameter*>(graph->GetPrameter("Bed"));
+    ASSERT_NE(bed, nullptr);
+    EXPECT_EQ(bed->value.Get(), Engine::Resources::Load<Engine::DataAsset>("GlobalSpot")) << "an object value names an asset";
     StateMachine::State* sleep = graph->states[1].Get();
     StateMachine::State* awake = graph->states[2].Get();
     ASSERT_NE(sleep, nullptr);

@@ -128,6 +128,8 @@ rttr::variant AssetFileReader::ReadInline(const rttr::type& fieldType, const nlo
 
 rttr::variant AssetFileReader::Defer(const rttr::type& fieldType, const nlohmann::json& ref)
 {
+    if (holders_.empty())
+        return LeaveEmpty(fieldType, Reflection::DescribeJson(ref) + " is read only with the file it belongs to");
     const Holder& holder = holders_.back();
     const std::string place = path.Text();
     std::string field = place;
