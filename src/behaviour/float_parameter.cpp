@@ -15,7 +15,7 @@ float FloatParameter::Value() const
     NamedParameter* resolved = param.Get(*this).parameter;
     if (!resolved)
         return value;
-    if (dynamic_cast<IntParameter*>(resolved)) {
+    if (asInt_.As(*resolved)) {
         if (!getterDelegateInt.Bind<IntParameter>(*this, *resolved, "an int parameter",
                                                   [](IntParameter& r) { return [&r] { return r.Value(); }; }))
             return value;
@@ -37,7 +37,7 @@ void FloatParameter::SetValue(float newValue)
     NamedParameter* resolved = param.Get(*this).parameter;
     if (!resolved)
         return;
-    if (auto* integer = dynamic_cast<IntParameter*>(resolved)) {
+    if (IntParameter* integer = asInt_.As(*resolved)) {
         const std::optional<int> rounded = Engine::Mathf::CheckedToInt(Engine::Mathf::Round(newValue));
         if (!rounded)
             throw StateMachineError(fmt::format("Parameter '{}' cannot store {} in the int parameter '{}': overflow",
@@ -46,7 +46,10 @@ void FloatParameter::SetValue(float newValue)
         integer->SetValue(*rounded);
         return;
     }
-    RequireKind<FloatParameter>(*resolved, "a float parameter").value = newValue;
+    FloatParameter* target = asFloat_.As(*resolved);
+    if (!target)
+        ThrowMismatch(*resolved, "a float parameter");
+    target->value = newValue;
 }
 
 } // namespace StateMachine

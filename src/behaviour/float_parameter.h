@@ -6,6 +6,8 @@
 
 namespace StateMachine {
 
+class IntParameter;
+
 // Resolves its reference once and reads through a bound getter from then on; an int
 // parameter it refers to is read and written as a number, rounded halves to even.
 class FloatParameter : public NamedParameter {
@@ -21,6 +23,8 @@ private:
     mutable ParameterCache param;
     mutable ValueDelegate<float()> getterDelegateFloat;
     mutable ValueDelegate<std::int32_t()> getterDelegateInt;
+    mutable KindMemo<IntParameter> asInt_;
+    KindMemo<FloatParameter> asFloat_;
 };
 
 } // namespace StateMachine

@@ -102,6 +102,25 @@ private:
     Engine::Handle<NamedParameter> target_;
 };
 
+// The resolved parameter as kind K, remembered while that parameter lives, so that repeated
+// accesses make no run-time type test (one compares type names across libraries).
+template <class K>
+class KindMemo {
+public:
+    K* As(NamedParameter& resolved)
+    {
+        if (seen_.Get() != &resolved) {
+            seen_ = &resolved;
+            typed_ = dynamic_cast<K*>(&resolved);
+        }
+        return typed_;
+    }
+
+private:
+    Engine::Handle<NamedParameter> seen_;
+    K* typed_ = nullptr;
+};
+
 // Bounds reads and writes that follow references from parameter to parameter, so that a
 // ring of references fails with an error instead of exhausting the stack.
 class ReferenceChainGuard {

@@ -2,6 +2,7 @@
 
 #include "behaviour/any_state.h"
 #include "behaviour/bool_parameter.h"
+#include "behaviour/boxed_object.h"
 #include "behaviour/color_parameter.h"
 #include "behaviour/default_reference.h"
 #include "behaviour/engine_tools.h"
@@ -100,19 +101,10 @@ const V& Require(const rttr::variant& value, const std::string& name)
 
 Engine::Object* RequireObject(const rttr::variant& value, const std::string& name)
 {
-    if (!value.is_valid() || value.is_type<std::nullptr_t>())
-        return nullptr;
-    if (const Engine::HandleTypeInfo* info = Engine::HandleTypes::Find(value.get_type()))
-        return info->get(value);
-    const rttr::type type = value.get_type();
-    if (type.is_pointer() && type.get_raw_type().is_derived_from<Engine::Object>()) {
-        bool ok = false;
-        auto* object = value.convert<Engine::Object*>(&ok);
-        if (ok)
-            return object;
-    }
+    if (const std::optional<Engine::Object*> object = UnboxObject(value))
+        return *object;
     throw StateMachineError("SetParameter: '" + name + "' takes an engine object, not a " +
-                            std::string(type.get_name()));
+                            std::string(value.get_type().get_name()));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "graph_fixture.h"
 
+#include "behaviour/actions/random_actions.h"
+#include "behaviour/float_parameter.h"
 #include "engine/core/content.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,30 @@ TEST_F(LoadedGraphTest, AGraphWrittenAsOneFileLoadsByNameAndRuns)
     runner->executingStateMachine->SetParameter("Rested", true);
     Step();
     EXPECT_EQ(runner->currentState->name(), "Awake");
+}
+
+TEST_F(LoadedGraphTest, ValueActionsReadTheirAuthoredFieldsAndInputsOfTheirBases)
+{
+    auto* graph = Engine::Resources::Load<StateMachine::StateMachine>("Tide");
+    ASSERT_NE(graph, nullptr);
+    for (const auto& m : log_.Messages()) ADD_FAILURE() << m.message;
+    StateMachine::StateMachineBehaviour* runner = Run(graph);
+    auto value = [runner](const char* name) {
+        return static_cast<StateMachine::FloatParameter*>(runner->executingStateMachine->GetPrameter(name))->Value();
+    };
+    Step(0.25f);
+    EXPECT_EQ(value("Level"), 0.0f);
+    EXPECT_EQ(value("Mirror"), 0.0f);
+    for (int frame = 1; frame <= 4; ++frame) {
+        Step(0.25f);
+        EXPECT_GT(value("Level"), 0.0f);
+        EXPECT_EQ(value("Mirror"), value("Level")) << "every frame, after the curve";
+    }
+    EXPECT_EQ(value("Level"), 4.0f);
+    auto* rise = dynamic_cast<StateMachine::Action::AnimateFloat*>(runner->currentState->actions[0].Get());
+    ASSERT_NE(rise, nullptr);
+    EXPECT_TRUE(rise->finished);
+    EXPECT_FALSE(runner->currentState->actions[1]->finished);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/text/text.h"
 
+#include "engine/reflection/registration.h"
 #include "engine/text/culture.h"
 #include "engine/text/icu_string.h"
 
@@ -86,4 +87,59 @@ bool Contains(std::string_view text, std::string_view part, StringComparison com
     return false;
 }
 
+std::string Replace(std::string_view text, std::string_view from, std::string_view to)
+{
+    if (from.empty())
+        return std::string(text);
+    std::string result;
+    std::size_t pos = 0;
+    for (std::size_t found; (found = text.find(from, pos)) != std::string_view::npos; pos = found + from.size()) {
+        result.append(text.substr(pos, found - pos));
+        result.append(to);
+    }
+    result.append(text.substr(pos));
+    return result;
+}
+
+std::vector<std::string> Split(std::string_view text, const std::vector<std::string>& separators,
+                               StringSplitOptions options)
+{
+    std::vector<std::string> parts;
+    const auto keep = [&](std::string_view part) {
+        if (!part.empty() || options != StringSplitOptions::RemoveEmptyEntries)
+            parts.emplace_back(part);
+    };
+    std::size_t partStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto separator = std::find_if(separators.begin(), separators.end(), [&](const std::string& s) {
+            return !s.empty() && text.substr(at).starts_with(s);
+        });
+        if (separator == separators.end()) {
+            ++at;
+            continue;
+        }
+        keep(text.substr(partStart, at - partStart));
+        at += separator->size();
+        partStart = at;
+    }
+    keep(text.substr(partStart));
+    return parts;
+}
+
+std::optional<std::string> Tail(std::string_view text, int start)
+{
+    const std::u16string units = ToUtf16(text);
+    if (start < 0 || static_cast<std::size_t>(start) > units.size())
+        return std::nullopt;
+    return ToUtf8(std::u16string_view(units).substr(static_cast<std::size_t>(start)));
+}
+
 } // namespace Engine::Text
+
+RTTR_REGISTRATION
+{
+    using namespace Engine::Reflection;
+    Enum<Engine::StringSplitOptions>("Engine.StringSplitOptions",
+                                     {{"None", Engine::StringSplitOptions::None},
+                                      {"RemoveEmptyEntries", Engine::StringSplitOptions::RemoveEmptyEntries}});
+}

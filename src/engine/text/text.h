@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -12,6 +14,12 @@ enum class StringComparison {
     InvariantCultureIgnoreCase,
     Ordinal,
     OrdinalIgnoreCase,
+};
+
+// Whether a split keeps the empty parts between adjacent separators.
+enum class StringSplitOptions {
+    None = 0,
+    RemoveEmptyEntries = 1,
 };
 
 // Text helpers shared by every layer. Texts are UTF-8. Where a rule counts characters it
@@ -39,6 +47,20 @@ bool ContainsOrdinalIgnoreCase(std::string_view text, std::string_view part);
 
 // Substring test under the comparison; an empty part is always contained.
 bool Contains(std::string_view text, std::string_view part, StringComparison comparison);
+
+// Every occurrence of `from` replaced by `to`, left to right and without overlaps; the
+// match is exact and case-sensitive. An empty `from` matches nothing.
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+
+// The parts of the text between separators. At each place the first separator in list
+// order that stands there is cut out; empty separators never match, so without a
+// non-empty one the whole text is the one part.
+std::vector<std::string> Split(std::string_view text, const std::vector<std::string>& separators,
+                               StringSplitOptions options);
+
+// The tail of the text from a position counted in UTF-16 units; none when the position
+// lies outside 0 to the length (the length itself gives the empty text).
+std::optional<std::string> Tail(std::string_view text, int start);
 
 } // namespace Text
 } // namespace Engine

@@ -42,15 +42,7 @@ std::string StringExtension::Substitute(std::string_view text, std::string_view 
     const std::string placeholder = key.starts_with('{') && key.ends_with('}')
                                         ? std::string(key)
                                         : "{" + std::string(key) + "}";
-    std::string result;
-    std::size_t pos = 0;
-    for (std::size_t found; (found = text.find(placeholder, pos)) != std::string_view::npos;
-         pos = found + placeholder.size()) {
-        result.append(text.substr(pos, found - pos));
-        result.append(value);
-    }
-    result.append(text.substr(pos));
-    return result;
+    return Engine::Text::Replace(text, placeholder, value);
 }
 
 std::string StringExtension::ToMD5(std::string_view text) { return Engine::Crypto::Md5Hex(text); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "foundation/jobs/coroutine.h"
 #include "foundation/singletons/abstract_singleton.h"
 #include "game/items/hotel_stars.h"
 #include "game/items/item_owner.h"
 #include "game/player/player.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,9 +41,42 @@ public:
     HotelStars Stars() const override { return Record()->HotelStars(); }
     int OwnedCatBoxCount() const override { return Record()->CatBoxItemInventory().Count(); }
 
+    // --- The cloud copy (local_player_cloud.cpp) ---
+    // Reads the "Mewsly" slot and merges the cloud record into the held one; onComplete
+    // runs when the job ends, whatever its outcome.
+    void LoadGoogleCloudData(std::function<void()> onComplete);
+    // Writes the held record to the slot; onComplete (may be empty) runs when it ends. A
+    // call while a write already waits for its turn joins that one, which writes the
+    // record as it is when its turn comes.
+    void SaveGoogleCloudData(std::function<void()> onComplete);
+    // Merges the cached cloud record (possibly none) into the held record.
+    void LoadCloudData();
+    // Merges the cached cloud record, when there is one, into the held record; writes
+    // nothing.
+    void SaveCloudData();
+    // local.MergeRecord(cloud); returns local.
+    static std::shared_ptr<PlayerRecord> MergeRecords(const std::shared_ptr<PlayerRecord>& local,
+                                                      const std::shared_ptr<PlayerRecord>& cloud);
+    // The cloud load or save that runs; none when none runs.
+    const std::shared_ptr<Qor::Coroutine>& CloudOperation() const { return cloudOperation; }
+
 private:
     friend class Qor::AbstractSingleton<LocalPlayer>;
     LocalPlayer();
+
+    struct WaitingCloudSave;
+    Engine::Routine CloudLoadJob(std::function<void()> onComplete);
+    Engine::Routine CloudSaveJob(std::shared_ptr<WaitingCloudSave> save);
+    // Runs the operation as the one cloud operation; done is set once it completes,
+    // finished or killed.
+    void StartCloudOperation(Engine::Routine operation, const std::shared_ptr<bool>& done);
+    // Jobs of a runtime that is gone never end: their state is dropped.
+    void ForgetCloudJobsOfAGoneRuntime();
+
+    std::shared_ptr<Qor::Coroutine> cloudOperation;
+    // The save that waits for its turn; later saves join it.
+    std::shared_ptr<WaitingCloudSave> waitingCloudSave;
+    // --- end of the cloud copy ---
 };
 
 } // namespace Mewsly

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,17 @@ public:
     // The record reacts to no preference writes.
     void HandlePlayerPrefsEvent(const Qor::PlayerPrefsEvent&) {}
 
+    // The byte form of the cloud copy: the serializer's raw bytes, not Base64. Empty when
+    // the record cannot be written (the serializer logs why).
+    std::vector<std::uint8_t> ToByteArray();
+    // The record read back from the byte form, repaired and checked as after any read;
+    // none, with the error in the log, when the bytes do not form a record.
+    static std::shared_ptr<PlayerRecord> FromByteArray(std::span<const std::uint8_t> bytes);
+    // Takes over the progress made in the cloud record (none: nothing to take over), then
+    // sends one change with what changed. Nothing is ever removed, and the name, gender,
+    // guests, world data, new-race queue and the older form's fields stay as they are.
+    PlayerRecord& MergeRecord(PlayerRecord* cloudSave);
+
     // Coins and diamonds. A negative amount changes nothing and is refused with a warning;
     // every value saturates at the int32 maximum.
     void AddCredits(std::int32_t amount, bool animate = false, Engine::SceneObject* context = nullptr);
@@ -229,6 +241,12 @@ public:
 private:
     void RepairOlderForm();
     void CorrectDamage();
+
+    // The steps of MergeRecord, in their order; each appends what it changed to the report.
+    RecordChangeType MergePlayerData(PlayerRecord& cloudSave, std::string& report);
+    RecordChangeType MergeInventory(PlayerRecord& cloudSave, std::string& report);
+    RecordChangeType MergeStatistics(PlayerRecord& cloudSave, std::string& report);
+    RecordChangeType MergeCleaningData(PlayerRecord& cloudSave, std::string& report);
 
     Mewsly::Player* player = nullptr;
     bool wasCorrected = false;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Engine::Text;
@@ -58,6 +61,52 @@ TEST(TextTest, ContainsUnderEachComparison)
     for (const Case& c : cases)
         EXPECT_EQ(Contains(c.text, c.part, c.comparison), c.expected)
             << c.text << " / " << c.part << " / " << static_cast<int>(c.comparison);
+}
+
+TEST(TextTest, ReplaceIsExactAndLeftToRightWithoutOverlaps)
+{
+    EXPECT_EQ(Replace("a-b-c", "-", "+"), "a+b+c");
+    EXPECT_EQ(Replace("Cat cat", "cat", "dog"), "Cat dog");
+    EXPECT_EQ(Replace("aaa", "aa", "b"), "ba");
+    EXPECT_EQ(Replace("a-b", "-", ""), "ab");
+    EXPECT_EQ(Replace("abc", "", "x"), "abc");
+}
+
+TEST(TextTest, SplitCutsAtTheFirstSeparatorInListOrder)
+{
+    using Parts = std::vector<std::string>;
+    using Engine::StringSplitOptions;
+    struct Case {
+        const char* text;
+        Parts separators;
+        Parts keep;   // StringSplitOptions::None
+        Parts remove; // StringSplitOptions::RemoveEmptyEntries
+    };
+    const Case cases[] = {
+        {"a,b,,c", {","}, {"a", "b", "", "c"}, {"a", "b", "c"}},
+        {",a,", {","}, {"", "a", ""}, {"a"}},
+        {"a, b;c", {", ", ";"}, {"a", "b", "c"}, {"a", "b", "c"}},
+        {"a--b", {"-", "--"}, {"a", "", "b"}, {"a", "b"}},
+        {"a--b", {"--", "-"}, {"a", "b"}, {"a", "b"}},
+        {"", {","}, {""}, {}},
+        {"a b", {}, {"a b"}, {"a b"}},
+        {"a,b", {""}, {"a,b"}, {"a,b"}},
+        {"ä€ä", {"€"}, {"ä", "ä"}, {"ä", "ä"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Split(c.text, c.separators, StringSplitOptions::None), c.keep) << c.text;
+        EXPECT_EQ(Split(c.text, c.separators, StringSplitOptions::RemoveEmptyEntries), c.remove) << c.text;
+    }
+}
+
+TEST(TextTest, TailCountsUtf16UnitsAndRefusesPositionsOutsideTheText)
+{
+    EXPECT_EQ(Tail("Mewsly", 3), "sly");
+    EXPECT_EQ(Tail("Mewsly", 0), "Mewsly");
+    EXPECT_EQ(Tail("Mewsly", 6), "");
+    EXPECT_EQ(Tail("\U0001F431ab", 2), "ab"); // the cat face counts two
+    EXPECT_EQ(Tail("Mewsly", 7), std::nullopt);
+    EXPECT_EQ(Tail("Mewsly", -1), std::nullopt);
 }
 
 } // namespace

@@ -86,6 +86,20 @@ protected:
         }
     }
 
+    // A quest of the catalogue, whose target counts cleaned litter boxes.
+    Mewsly::GlobalQuest* Quest(int id, Mewsly::QuestCategory category)
+    {
+        auto* target = Engine::DataAsset::Create<ReportSpy>();
+        target->type = Mewsly::GlobalQuestTargetType::LitterBoxesCleaned;
+        target->uniqueID = "target-" + std::to_string(id);
+        auto* quest = Engine::DataAsset::Create<Mewsly::GlobalQuest>();
+        quest->id = id;
+        quest->category = category;
+        quest->target = target;
+        quests->globalQuests.emplace_back(quest);
+        return quest;
+    }
+
     // The journal lines of the quest reports, in order.
     static std::vector<std::string> Reports()
     {

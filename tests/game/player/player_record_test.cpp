@@ -573,21 +573,7 @@ TEST_F(PlayerTest, AMissionFinishedTwiceCountsTwiceButOnceForItsType)
     EXPECT_EQ(events, (std::vector<RecordChangeType>{RecordChangeType::MissionProgress, RecordChangeType::MissionProgress}));
 }
 
-class GlobalQuestStartTest : public PlayerTest {
-protected:
-    GlobalQuest* Quest(int id, QuestCategory category)
-    {
-        auto* target = Engine::DataAsset::Create<ReportSpy>();
-        target->type = GlobalQuestTargetType::LitterBoxesCleaned;
-        target->uniqueID = "target-" + std::to_string(id);
-        auto* quest = Engine::DataAsset::Create<GlobalQuest>();
-        quest->id = id;
-        quest->category = category;
-        quest->target = target;
-        quests->globalQuests.emplace_back(quest);
-        return quest;
-    }
-};
+using GlobalQuestStartTest = PlayerTest;
 
 TEST_F(GlobalQuestStartTest, StartingIsRefusedForAFinishedQuestOrABusyLine)
 {
