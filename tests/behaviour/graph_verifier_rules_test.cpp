@@ -38,6 +38,7 @@ TEST_F(GraphVerifierRulesTest, EachRuleIsReportedAgainstItsOwnGraph)
     const auto E = MessageSeverity::Error;
     const auto W = MessageSeverity::Warning;
     const std::vector<Expected> expected = {
+        {"resources/DeleteAll.json", "states[1].actions[1]", E, "StateMachine.Action.DeleteAll erases the whole preference store"},
         {"resources/DuplicateIds.json", "states[2].id", E, "the id 'sleep' is taken by states[1]"},
         {"resources/NoAnyState.json", "states", E, "no AnyState"},
         {"resources/NoDefault.json", "states", W, "no state is the default state"},
