@@ -2,7 +2,7 @@
 
 #include "behaviour/any_state.h"
 #include "behaviour/bool_parameter.h"
-#include "behaviour/boxed_object.h"
+#include "behaviour/boxed_value.h"
 #include "behaviour/color_parameter.h"
 #include "behaviour/default_reference.h"
 #include "behaviour/engine_tools.h"
@@ -88,23 +88,6 @@ template <class T>
 bool IsExactly(const Engine::Object& object)
 {
     return rttr::type::get(object) == rttr::type::get<T>();
-}
-
-template <class V>
-const V& Require(const rttr::variant& value, const std::string& name)
-{
-    if (!value.is_type<V>())
-        throw StateMachineError("SetParameter: '" + name + "' takes a " + std::string(rttr::type::get<V>().get_name()) +
-                                ", not a " + std::string(value.get_type().get_name()));
-    return value.get_value<V>();
-}
-
-Engine::Object* RequireObject(const rttr::variant& value, const std::string& name)
-{
-    if (const std::optional<Engine::Object*> object = UnboxObject(value))
-        return *object;
-    throw StateMachineError("SetParameter: '" + name + "' takes an engine object, not a " +
-                            std::string(value.get_type().get_name()));
 }
 
 } // namespace
@@ -211,23 +194,24 @@ void StateMachine::SetParameter(const std::string& name, const rttr::variant& va
     if (!parameter)
         return;
     if (IsExactly<FloatParameter>(*parameter))
-        static_cast<FloatParameter*>(parameter)->SetValue(Require<float>(value, name));
+        static_cast<FloatParameter*>(parameter)->SetValue(RequireBoxed<float>(value, "SetParameter", name));
     else if (IsExactly<IntParameter>(*parameter))
-        static_cast<IntParameter*>(parameter)->SetValue(Require<std::int32_t>(value, name));
+        static_cast<IntParameter*>(parameter)->SetValue(RequireBoxed<std::int32_t>(value, "SetParameter", name));
     else if (IsExactly<BoolParameter>(*parameter))
-        static_cast<BoolParameter*>(parameter)->SetValue(Require<bool>(value, name));
+        static_cast<BoolParameter*>(parameter)->SetValue(RequireBoxed<bool>(value, "SetParameter", name));
     else if (IsExactly<ColorParameter>(*parameter))
-        static_cast<ColorParameter*>(parameter)->SetValue(Require<Engine::Color>(value, name));
+        static_cast<ColorParameter*>(parameter)->SetValue(RequireBoxed<Engine::Color>(value, "SetParameter", name));
     else if (IsExactly<ObjectParameter>(*parameter))
-        static_cast<ObjectParameter*>(parameter)->SetValue(RequireObject(value, name));
+        static_cast<ObjectParameter*>(parameter)->SetValue(RequireBoxedObject(value, "SetParameter", name));
     else if (IsExactly<StringParameter>(*parameter))
-        static_cast<StringParameter*>(parameter)->SetValue(Require<std::string>(value, name));
+        static_cast<StringParameter*>(parameter)->SetValue(RequireBoxed<std::string>(value, "SetParameter", name));
     else if (IsExactly<Vector2Parameter>(*parameter))
-        static_cast<Vector2Parameter*>(parameter)->SetValue(Require<Engine::Vector2>(value, name));
+        static_cast<Vector2Parameter*>(parameter)->SetValue(RequireBoxed<Engine::Vector2>(value, "SetParameter", name));
     else if (IsExactly<Vector3Parameter>(*parameter))
-        static_cast<Vector3Parameter*>(parameter)->SetValue(Require<Engine::Vector3>(value, name));
+        static_cast<Vector3Parameter*>(parameter)->SetValue(RequireBoxed<Engine::Vector3>(value, "SetParameter", name));
     else if (IsExactly<ListParameter>(*parameter))
-        static_cast<ListParameter*>(parameter)->SetValue(Require<std::shared_ptr<ParameterList>>(value, name));
+        static_cast<ListParameter*>(parameter)->SetValue(
+            RequireBoxed<std::shared_ptr<ParameterList>>(value, "SetParameter", name));
     else if (IsExactly<SystemObjectParameter>(*parameter))
         static_cast<SystemObjectParameter*>(parameter)->SetValue(value);
 }

@@ -1,9 +1,32 @@
 #include "behaviour/state_machine_behaviour.h"
 
+#include "behaviour/event_condition.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 
+#include <exception>
+
 namespace StateMachine {
+namespace {
+
+// A retired copy gets no exit calls, so its event conditions are told to let go of their
+// subscriptions here; they would hear events until the copy is destroyed otherwise.
+void ReleaseEventConditions(const StateMachine& copy)
+{
+    for (const auto& state : copy.states) {
+        if (!state)
+            continue;
+        for (const auto& transition : state->transitions) {
+            if (!transition)
+                continue;
+            for (const auto& condition : transition->conditions)
+                if (auto* event = dynamic_cast<Condition::UEvent::EventCondition*>(condition.Get()))
+                    event->Release();
+        }
+    }
+}
+
+} // namespace
 
 // Marks one call into the runner from outside its graph (a frame or physics step, a switch,
 // a graph swap). The outermost one owns the step's bookkeeping: the switch count,
@@ -133,6 +156,36 @@ void StateMachineBehaviour::FixedUpdate()
         return;
     if (State* current = currentState.Get(); current && switchesInStep_ == 0)
         current->DoFixedUpdate();
+}
+
+template <class Pass>
+void StateMachineBehaviour::ForwardPass(Pass&& pass)
+{
+    if (isPaused || !anyState)
+        return;
+    StepScope scope(*this);
+    const int switchesBefore = switchesInStep_;
+    pass(*anyState);
+    if (Replaced())
+        return;
+    // As in the frame step, a state the AnyState's actions switched to waits for the next pass.
+    if (State* current = currentState.Get(); current && switchesInStep_ == switchesBefore)
+        pass(*current);
+}
+
+void StateMachineBehaviour::OnAnimatorIK(int layer)
+{
+    ForwardPass([layer](State& state) { state.DoOnAnimatorIK(layer); });
+}
+
+void StateMachineBehaviour::OnAnimatorMove()
+{
+    ForwardPass([](State& state) { state.DoAnimatorMove(); });
+}
+
+void StateMachineBehaviour::OnImmediateGui()
+{
+    ForwardPass([](State& state) { state.DoOnImmediateGui(); });
 }
 
 void StateMachineBehaviour::OnDestroy()
@@ -288,9 +341,20 @@ void StateMachineBehaviour::RemoveReceiveEventListener(std::uint64_t id)
 void StateMachineBehaviour::SendEvent(const std::string& eventName, const rttr::variant& parameter)
 {
     const std::shared_ptr<const std::vector<Listener>> snapshot = listeners_;
-    for (const Listener& listener : *snapshot)
-        if (listener.call && (!listener.owned || listener.owner))
+    // One listener's error (a value of the wrong type) must not keep the event from the rest.
+    std::exception_ptr firstError;
+    for (const Listener& listener : *snapshot) {
+        if (!listener.call || (listener.owned && !listener.owner))
+            continue;
+        try {
             listener.call(eventName, parameter);
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 void StateMachineBehaviour::SetParameter(const std::vector<rttr::variant>& nameAndValue)
@@ -309,8 +373,10 @@ NamedParameter* StateMachineBehaviour::GetParameter(const std::string& name) con
 
 void StateMachineBehaviour::RetireCopy()
 {
-    if (!executingStateMachine)
+    StateMachine* copy = executingStateMachine.Get();
+    if (!copy)
         return;
+    ReleaseEventConditions(*copy);
     retired_.push_back(executingStateMachine);
     executingStateMachine.Reset();
     if (stepDepth_ > 0)

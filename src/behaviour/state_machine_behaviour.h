@@ -16,7 +16,8 @@ namespace StateMachine {
 
 // Runs one behaviour graph on its scene object: wakes with a private executing copy of
 // the assigned asset, then steps it once per frame (the AnyState and the current state,
-// then one transition test) and forwards the physics step to the same two states.
+// then one transition test) and forwards the physics step, the animation passes and the
+// immediate-mode GUI pass to the same two states.
 class StateMachineBehaviour : public Engine::ScriptComponent {
     RTTR_ENABLE(Engine::ScriptComponent)
 public:
@@ -42,6 +43,11 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    // The passes reach the AnyState, then the current state, while not paused, whether or
+    // not the states have been entered yet.
+    void OnAnimatorIK(int layer) override;
+    void OnAnimatorMove() override;
+    void OnImmediateGui() override;
 
     // Assigns the asset and rebuilds the copy; the old copy gets no exit calls and is
     // destroyed (after the step, when it is replaced from inside one).
@@ -59,7 +65,8 @@ public:
     void DisableStateMachine(bool pause);
 
     // The runner's custom event. A listener with an owner is dropped once the owner is
-    // destroyed. Listeners added during an event hear the next one.
+    // destroyed. Listeners added during an event hear the next one. Every listener hears
+    // the event; the first error one of them raised is raised again after the last.
     std::uint64_t AddReceiveEventListener(EventListener listener, const Engine::Object* owner = nullptr);
     void RemoveReceiveEventListener(std::uint64_t id);
     void SendEvent(const std::string& eventName, const rttr::variant& parameter);
@@ -85,6 +92,10 @@ private:
     // False, with one error per step, once the step has switched too often.
     bool AllowSwitch(const std::string& target);
     void SwitchTo(State* target);
+    template <class Pass>
+    void ForwardPass(Pass&& pass);
+    // The copy goes out of service: its conditions let go of what they subscribed to, and it
+    // is destroyed once no step runs.
     void RetireCopy();
     void DestroyRetired();
 

@@ -45,9 +45,10 @@ protected:
     {
         return AddState<StateMachine::AnyState>(graph, "Any");
     }
-    RecordingAction* AddAction(StateMachine::State* state, const std::string& tag)
+    template <class A = RecordingAction>
+    A* AddAction(StateMachine::State* state, const std::string& tag)
     {
-        auto* action = Engine::DataAsset::Create<RecordingAction>();
+        auto* action = Engine::DataAsset::Create<A>();
         action->SetName(tag);
         action->tag = tag;
         state->actions.emplace_back(action);

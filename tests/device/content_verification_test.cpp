@@ -49,6 +49,7 @@ TEST_F(ContentVerificationTest, ContentTheGameCannotUseIsAnErrorOfItsFile)
         {"profanity-number", "resources/ProfanityFilterList.json", "profanityFilterList"},
         {"project-array", "project.json", "the project file is not an object"},
         {"names-differ", "resources/RuntimePlayerSettings.json", "'Mewsly Hotel' differs from the project file's 'Mewsly'"},
+        {"input-keys", "resources/InputConfiguration.json", "\"Horizontal\" names the unknown key \"hyper\""},
     };
     for (const Case& c : cases) {
         const std::vector<Report> failures = Failures(c.fixture);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace Engine {
+
+class UrlOpener;
 
 struct ApplicationSettings {
     std::string productName = "Mewsly";
@@ -27,6 +30,21 @@ public:
     // Delivered by the platform (window events) or by tests.
     static void SendPause(bool paused);
     static void SendFocus(bool focused);
+
+    // Whether the game keeps running while its window is not in front (off by default).
+    static bool runInBackground();
+    static void SetRunInBackground(bool run);
+
+    // Opens a web address with the opener (the desktop's URL handler unless replaced). The
+    // address may come from authored or run-time text, so only an http or https address
+    // with a host and without spaces or control characters is handed on; anything else is
+    // logged and refused. False when refused or when the opener failed.
+    static bool OpenURL(const std::string& url);
+    // Whether OpenURL would hand the address on.
+    static bool IsOpenableUrl(const std::string& url);
+    // Replaces the opener (tests record instead of opening); null restores the desktop's.
+    // Answers the opener it replaced.
+    static std::shared_ptr<UrlOpener> SetUrlOpener(std::shared_ptr<UrlOpener> opener);
 
     static void Configure(const ApplicationSettings& settings);
     static std::string productName();

@@ -39,6 +39,12 @@ void Component::LateUpdate()
         runtime->componentHooks().NoteAbsent(this, FrameHook::LateUpdate);
 }
 
+void Component::OnImmediateGui()
+{
+    if (auto* runtime = Runtime::TryCurrent())
+        runtime->componentHooks().NoteAbsent(this, FrameHook::ImmediateGui);
+}
+
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
 const std::string& Component::name() const { return owner_ ? owner_->name() : kEmpty; }

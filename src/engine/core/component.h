@@ -11,8 +11,12 @@
 
 namespace Engine {
 
+class Collider;
+class Collider2D;
 class SceneObject;
 class Transform;
+struct Collision;
+struct Collision2D;
 
 enum class SendMessageOptions { DontRequireReceiver, RequireReceiver };
 
@@ -74,6 +78,32 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
+    // Event hooks, delivered to the enabled components of the object concerned with
+    // DeliverHook (component_events.h). The animation passes come from the object's
+    // animation controller: root motion, then inverse kinematics once per layer.
+    virtual void OnAnimatorMove() {}
+    virtual void OnAnimatorIK(int /*layer*/) {}
+    // Contacts, after the physics step: with the other party's collider or the contact.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    // The pointer on the object's collider, in the pointer phase (PointerEvents).
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseOver() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+
 private:
     // The per-frame hooks. Overrides may be public; these base versions are private so that
     // they run only for a type that does not override them, which tells the frame loop to
@@ -81,6 +111,8 @@ private:
     virtual void Update();
     virtual void FixedUpdate();
     virtual void LateUpdate();
+    // The immediate-mode GUI pass, once per frame at the end of the render phase.
+    virtual void OnImmediateGui();
 
     friend class SceneObject;
     friend class Runtime;
@@ -94,8 +126,8 @@ private:
     bool started_ = false;
     bool enableState_ = false;
     bool listed_ = false; // in the per-frame hook lists since its first enable
-    // Slots in the frame loop's per-hook lists (fixed, update, late); npos when not listed.
-    std::uint32_t hookSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};
+    // Slots in the frame loop's per-hook lists (fixed, update, late, GUI); npos when not listed.
+    std::uint32_t hookSlots_[4] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};
     // The routines this component hosts (an intrusive list owned by the scheduler).
     detail::RunningRoutine* routines_ = nullptr;
 

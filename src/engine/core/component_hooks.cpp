@@ -106,6 +106,7 @@ void ComponentHooks::Run(FrameHook hook)
         case FrameHook::FixedUpdate: RunLogged([c] { c->FixedUpdate(); }, c); break;
         case FrameHook::Update: RunLogged([c] { c->Update(); }, c); break;
         case FrameHook::LateUpdate: RunLogged([c] { c->LateUpdate(); }, c); break;
+        case FrameHook::ImmediateGui: RunLogged([c] { c->OnImmediateGui(); }, c); break;
         }
     }
 }

@@ -11,7 +11,7 @@ namespace Engine {
 
 class Component;
 
-enum class FrameHook : std::uint8_t { FixedUpdate = 0, Update = 1, LateUpdate = 2 };
+enum class FrameHook : std::uint8_t { FixedUpdate = 0, Update = 1, LateUpdate = 2, ImmediateGui = 3 };
 
 // The components' side of the frame loop: enable state, the start queue, and one list per
 // per-frame hook holding only the components whose type overrides that hook, in first-enabled
@@ -35,12 +35,12 @@ public:
     void Clear();
 
 private:
-    static constexpr int kHooks = 3;
+    static constexpr int kHooks = 4;
     void List(Component* component);
     void Unlist(Component* component, int hook);
 
     std::vector<Component*> lists_[kHooks];
-    bool dirty_[kHooks] = {false, false, false};
+    bool dirty_[kHooks] = {false, false, false, false};
     std::vector<Handle<Component>> pendingStarts_;
     // Per type, the hooks known to be absent (bit per FrameHook).
     std::unordered_map<std::type_index, std::uint8_t> absent_;

@@ -26,7 +26,8 @@ void FrameClock::Advance(float unscaledDelta, bool realClock)
     if (!(raw >= 0.0f) || !std::isfinite(raw))
         raw = 0.0f;
     TimeState& t = state_;
-    const float unscaled = std::min(raw, t.maximumDeltaTime);
+    const float unscaled =
+        t.captureFramerate > 0 ? 1.0f / static_cast<float>(t.captureFramerate) : std::min(raw, t.maximumDeltaTime);
     t.frameCount += 1;
     t.realtimeSinceStartup += raw;
     t.unscaledDeltaTime = unscaled;

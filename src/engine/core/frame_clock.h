@@ -16,6 +16,8 @@ struct TimeState {
     double fixedUnscaledTime = 0;
     float maximumDeltaTime = 1.0f / 3.0f;
     float smoothDeltaTime = 0;
+    // Above 0, every frame is 1 / captureFramerate seconds long whatever the real time took.
+    int captureFramerate = 0;
     double timeSinceLevelLoadStart = 0; // game time at the last single scene load
     int frameCount = 0;
     bool inFixedTimeStep = false;
@@ -29,7 +31,8 @@ public:
     const TimeState& state() const { return state_; }
 
     // Advances the clocks by one frame. With `realClock` the steady clock measures the frame
-    // and `unscaledDelta` only serves the first one.
+    // and `unscaledDelta` only serves the first one. A capture frame rate replaces the
+    // measured delta (uncapped) for every clock but the real time since start-up.
     void Advance(float unscaledDelta, bool realClock);
     // Feeds the frame's scaled delta into the fixed-step accumulator; the number of fixed
     // steps this frame runs (none at time scale 0, at most what the longest frame holds).

@@ -145,6 +145,8 @@ void Runtime::Step(float unscaledDelta)
     RunPhase(FramePhase::LateUpdate);
 
     RunPhase(FramePhase::Render);
+    // The immediate-mode GUI closes the render phase, after the cameras have drawn.
+    hooks_.Run(FrameHook::ImmediateGui);
 
     frame_.phase = FramePhase::EndOfFrame;
     routines_.ResumeEndOfFrameWaits();

@@ -118,6 +118,7 @@ SceneHandle SceneManager::GetSceneAt(int index)
 }
 
 bool SceneManager::IsLoading() { return Runtime::Current().isLoadingScene(); }
+std::string SceneManager::lastLoadedSceneName() { return Runtime::Current().scenes_.lastLoaded(); }
 
 void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder)
 {
@@ -127,6 +128,7 @@ void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder)
 int SceneManager::GetBuildIndex(const std::string& name) { return Runtime::Current().BuildIndexOf(name); }
 
 bool SceneManager::CanLoad(const std::string& name) { return GetBuildIndex(name) >= 0; }
+float SceneManager::GetStreamProgress(const std::string& name) { return CanLoad(name) ? 1.0f : 0.0f; }
 
 std::vector<std::string> SceneManager::BuildList()
 {

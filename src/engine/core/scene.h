@@ -140,11 +140,17 @@ public:
     static int sceneCount();
     static SceneHandle GetSceneAt(int index);
     static bool IsLoading();
+    // The name of the scene the last completed load opened (single or additive); empty
+    // before the first.
+    static std::string lastLoadedSceneName();
 
     // The build list.
     static void RegisterScene(const std::string& name, SceneBuilder builder = {});
     static int GetBuildIndex(const std::string& name); // -1 when not in the build list
     static bool CanLoad(const std::string& name);
+    // How far the scene's data is available: scenes ship with the game, so 1 for a name
+    // of the build list and 0 for any other.
+    static float GetStreamProgress(const std::string& name);
     static std::vector<std::string> BuildList();
 
     // Raised after a scene was loaded and activated: (scene, mode).

@@ -117,6 +117,7 @@ void SceneRegistry::Complete(PendingLoad& load)
         old.clear();
     }
     const bool built = Build(*scene, load.name);
+    lastLoaded_ = load.name;
     Activate(*scene);
     if (single)
         runtime_.time().timeSinceLevelLoadStart = runtime_.time().time;

@@ -44,6 +44,8 @@ public:
     Scene* Create(const std::string& name);
     std::shared_ptr<AsyncOperation> QueueLoad(const std::string& name, LoadSceneMode mode);
     bool isLoading() const { return !pending_.empty(); }
+    // The name of the scene the last completed load opened; empty before the first.
+    const std::string& lastLoaded() const { return lastLoaded_; }
     void SetLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
     // Scene activation phase: counts pending loads down and completes those that are due.
     void ActivatePendingLoads();
@@ -69,6 +71,7 @@ private:
     Scene* active_ = nullptr;
     std::vector<PendingLoad> pending_;
     int loadFrames_ = 1;
+    std::string lastLoaded_;
     std::vector<Entry> buildList_;
     std::map<std::uint64_t, LoadedCallback> loadedCallbacks_;
 };

@@ -52,6 +52,14 @@ void Time::SetMaximumDeltaTime(float delta)
 }
 
 float Time::smoothDeltaTime() { return State().smoothDeltaTime; }
+int Time::captureFramerate() { return State().captureFramerate; }
+
+void Time::SetCaptureFramerate(int rate)
+{
+    if (auto* s = Mutable())
+        s->captureFramerate = rate > 0 ? rate : 0;
+}
+
 float Time::timeSinceLevelLoad() { return static_cast<float>(State().time - State().timeSinceLevelLoadStart); }
 int Time::frameCount() { return State().frameCount; }
 bool Time::inFixedTimeStep() { return State().inFixedTimeStep; }

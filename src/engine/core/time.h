@@ -20,6 +20,11 @@ public:
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float delta);
     static float smoothDeltaTime();
+    // Above 0, each frame advances the clocks by 1 / rate seconds (times the time scale for
+    // game time) whatever the real time, as when recording frames; 0 (and any negative
+    // rate) returns to real time.
+    static int captureFramerate();
+    static void SetCaptureFramerate(int rate);
     static float timeSinceLevelLoad();
     static int frameCount();
     static bool inFixedTimeStep();

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/input/virtual_input.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +52,7 @@ struct InputState {
         buttons = frame.mouseButtons;
         keys = std::set<KeyCode>(frame.keys.begin(), frame.keys.end());
         last = std::move(frame);
+        Runtime::Current().Service<VirtualInput>().Sample(Time::unscaledDeltaTime());
     }
 
     std::deque<InputFrame> queue;
@@ -95,23 +97,10 @@ const std::unordered_map<std::string, KeyCode>& KeyNames()
 
 std::optional<KeyCode> KeyByName(const std::string& name)
 {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto found = KeyNames().find(lower);
-    if (found == KeyNames().end()) {
+    const auto key = Input::KeyFromName(name);
+    if (!key)
         Log::Error("Input: unknown key name \"" + name + "\"");
-        return std::nullopt;
-    }
-    return found->second;
-}
-
-std::optional<KeyCode> ButtonKey(const std::string& name)
-{
-    if (name == "Cancel")
-        return KeyCode::Escape;
-    Log::Error("Input: unknown button \"" + name + "\"");
-    return std::nullopt;
+    return key;
 }
 
 } // namespace
@@ -158,6 +147,15 @@ bool Input::GetMouseButtonUp(int button)
     return !Held(s.buttons, button) && Held(s.previousButtons, button);
 }
 
+bool Input::anyKeyDown()
+{
+    const auto& s = State();
+    for (int button = 0; button < static_cast<int>(s.buttons.size()); ++button)
+        if (GetMouseButtonDown(button))
+            return true;
+    return std::any_of(s.keys.begin(), s.keys.end(), [&](KeyCode key) { return !s.previousKeys.contains(key); });
+}
+
 bool Input::GetKey(KeyCode key) { return State().keys.contains(key); }
 bool Input::GetKeyDown(KeyCode key)
 {
@@ -186,21 +184,23 @@ bool Input::GetKeyUp(const std::string& name)
     return key && GetKeyUp(*key);
 }
 
-bool Input::GetButton(const std::string& name)
+std::optional<KeyCode> Input::KeyFromName(const std::string& name)
 {
-    const auto key = ButtonKey(name);
-    return key && GetKey(*key);
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto found = KeyNames().find(lower);
+    if (found == KeyNames().end())
+        return std::nullopt;
+    return found->second;
 }
-bool Input::GetButtonDown(const std::string& name)
-{
-    const auto key = ButtonKey(name);
-    return key && GetKeyDown(*key);
-}
-bool Input::GetButtonUp(const std::string& name)
-{
-    const auto key = ButtonKey(name);
-    return key && GetKeyUp(*key);
-}
+
+bool Input::GetButton(const std::string& name) { return VirtualInput::GetButton(name, VirtualInput::Edge::Held); }
+bool Input::GetButtonDown(const std::string& name) { return VirtualInput::GetButton(name, VirtualInput::Edge::Down); }
+bool Input::GetButtonUp(const std::string& name) { return VirtualInput::GetButton(name, VirtualInput::Edge::Up); }
+float Input::GetAxis(const std::string& name) { return VirtualInput::GetAxis(name); }
+float Input::GetAxisRaw(const std::string& name) { return VirtualInput::GetAxisRaw(name); }
+void Input::ResetInputAxes() { VirtualInput::Reset(); }
 
 Vector3 Input::acceleration() { return State().last.acceleration; }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
+    // True in the frame in which any key or mouse button went down.
+    static bool anyKeyDown();
+
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
@@ -91,10 +95,19 @@ public:
     static bool GetKeyDown(const std::string& name);
     static bool GetKeyUp(const std::string& name);
 
-    // Virtual buttons by name: "Cancel" is Escape. An unknown name is logged and reads false.
+    // The key a name of the key-name table stands for (any case); none, without a log line,
+    // for a name the table does not have.
+    static std::optional<KeyCode> KeyFromName(const std::string& name);
+
+    // Virtual buttons and axes by name, from the authored input configuration ("Cancel" is
+    // Escape; see virtual_input.h). An unknown name is logged once and reads false or 0.
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
     static bool GetButtonUp(const std::string& name);
+    static float GetAxis(const std::string& name);    // smoothed, -1 to 1
+    static float GetAxisRaw(const std::string& name); // -1, 0 or 1
+    // Every virtual axis and button reads neutral until the next frame's input.
+    static void ResetInputAxes();
 
     static Vector3 acceleration();
 };

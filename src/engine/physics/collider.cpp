@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/bounds_transform.h"
+#include "engine/physics/pointer_events.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,8 @@
 namespace Engine {
 
 int Collider::layer() const { return sceneObject()->layer(); }
+
+void Collider::OnEnable() { PointerEvents::Start(); }
 
 Bounds BoxCollider::bounds() const { return TransformBounds(Bounds(center, size), transform()->localToWorldMatrix()); }
 

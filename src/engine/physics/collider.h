@@ -18,6 +18,9 @@ public:
     // The world-space box around the shape.
     virtual Bounds bounds() const = 0;
     int layer() const;
+
+    // Colliders are what the pointer picks: the first one enabled starts the picking.
+    void OnEnable() override;
 };
 
 class BoxCollider : public Collider {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -22,6 +23,8 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // Every key that begins with the prefix, in ascending order.
+    static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     static void DeleteKey(std::string_view key);
     // Erases every entry and flushes at once.
     static void DeleteAll();

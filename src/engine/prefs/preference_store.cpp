@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -165,6 +166,16 @@ void PreferenceStore::Set(std::string_view key, Value value)
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::vector<std::string> PreferenceStore::KeysWithPrefix(std::string_view prefix) const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_)
+        if (std::string_view(key).starts_with(prefix))
+            keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
 
 void PreferenceStore::DeleteKey(std::string_view key)
 {

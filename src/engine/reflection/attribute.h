@@ -18,4 +18,7 @@ public:
 
 using AttributeList = std::vector<std::shared_ptr<const Attribute>>;
 
+// Marks a field that the authoring tools leave out of their editors.
+struct HideInInspector : Attribute {};
+
 } // namespace Engine::Reflection

@@ -6,6 +6,7 @@
 #include "engine/rendering/screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -20,9 +21,9 @@ std::vector<Handle<Camera>>& Enabled() { return Runtime::Current().Service<Camer
 
 Camera* Camera::main()
 {
-    for (auto& camera : Enabled())
-        if (camera && camera->CompareTag("MainCamera"))
-            return camera.Get();
+    for (Camera* camera : allCameras())
+        if (camera->CompareTag("MainCamera"))
+            return camera;
     return nullptr;
 }
 
@@ -32,6 +33,8 @@ std::vector<Camera*> Camera::allCameras()
     for (auto& camera : Enabled())
         if (camera)
             out.push_back(camera.Get());
+    // Stable, with a strict comparison: equal depths keep their enabling order.
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
@@ -43,9 +46,23 @@ void Camera::OnDisable()
     std::erase_if(list, [this](const Handle<Camera>& camera) { return !camera || camera.Get() == this; });
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+Rect Camera::pixelRect() const
+{
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    return Rect::MinMaxRect(Mathf::Clamp01(rect.xMin()) * width, Mathf::Clamp01(rect.yMin()) * height,
+                            Mathf::Clamp01(rect.xMax()) * width, Mathf::Clamp01(rect.yMax()) * height);
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+
+float Camera::aspect() const
+{
+    // A viewport without area (or one turned inside out) still gets a finite projection.
+    const Rect pixels = pixelRect();
+    return std::max(pixels.width, 1.0f) / std::max(pixels.height, 1.0f);
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const
 {
@@ -75,7 +92,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& position) const
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const
 {
     const Vector3 viewport = WorldToViewportPoint(position);
-    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
+    const Rect pixels = pixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
 } // namespace Engine

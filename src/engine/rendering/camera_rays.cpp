@@ -4,6 +4,8 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/rendering/camera.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -16,8 +18,9 @@ struct ClipSegment {
 ClipSegment Unproject(const Camera& camera, const Vector3& screenPoint)
 {
     const Matrix4x4 clipToWorld = (camera.projectionMatrix() * camera.worldToCameraMatrix()).Inverse();
-    const float x = screenPoint.x / static_cast<float>(camera.pixelWidth()) * 2.0f - 1.0f;
-    const float y = screenPoint.y / static_cast<float>(camera.pixelHeight()) * 2.0f - 1.0f;
+    const Rect pixels = camera.pixelRect();
+    const float x = (screenPoint.x - pixels.x) / std::max(pixels.width, 1.0f) * 2.0f - 1.0f;
+    const float y = (screenPoint.y - pixels.y) / std::max(pixels.height, 1.0f) * 2.0f - 1.0f;
     return {clipToWorld.MultiplyPoint({x, y, -1.0f}), clipToWorld.MultiplyPoint({x, y, 1.0f})};
 }
 

@@ -1,23 +1,73 @@
+#include "engine/math/rect.h"
 #include "engine/reflection/registration.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/fog_mode.h"
+#include "engine/rendering/material.h"
 #include "engine/rendering/mesh.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/renderer.h"
+#include "engine/rendering/rendering_path.h"
+#include "engine/rendering/shader.h"
+#include "engine/rendering/shader_table.h"
+#include "engine/rendering/texture_2d.h"
 
 RTTR_REGISTRATION
 {
     using namespace Engine;
-    using Engine::Reflection::Class;
+    using namespace Engine::Reflection;
+    Class<Rect>("Engine.Rect")
+        .Field("x", &Rect::x)
+        .Field("y", &Rect::y)
+        .Field("width", &Rect::width)
+        .Field("height", &Rect::height);
+    Enum<RenderingPath>("Engine.RenderingPath", {{"UsePlayerSettings", RenderingPath::UsePlayerSettings},
+                                                 {"VertexLit", RenderingPath::VertexLit},
+                                                 {"Forward", RenderingPath::Forward},
+                                                 {"Deferred", RenderingPath::Deferred}});
+    Enum<FogMode>("Engine.FogMode", {{"Linear", FogMode::Linear},
+                                     {"Exponential", FogMode::Exponential},
+                                     {"ExponentialSquared", FogMode::ExponentialSquared}});
     Class<Camera>("Engine.Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("cullingMask", &Camera::cullingMask);
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("depth", &Camera::depth)
+        .Field("rect", &Camera::rect)
+        .Field("renderingPath", &Camera::renderingPath)
+        .Field("useOcclusionCulling", &Camera::useOcclusionCulling);
+
+    Enum<ShaderPropertyType>("Engine.ShaderPropertyType", {{"Color", ShaderPropertyType::Color},
+                                                           {"Float", ShaderPropertyType::Float},
+                                                           {"Texture", ShaderPropertyType::Texture}});
+    Class<ShaderPropertyEntry>("Engine.ShaderPropertyEntry")
+        .Field("name", &ShaderPropertyEntry::name)
+        .Field("type", &ShaderPropertyEntry::type);
+    Class<ShaderEntry>("Engine.ShaderEntry")
+        .Field("name", &ShaderEntry::name)
+        .Field("properties", &ShaderEntry::properties);
+    Class<ShaderTable>("Engine.ShaderTable").Field("shaders", &ShaderTable::shaders);
+    Class<Shader>("Engine.Shader");
+    Class<Texture>("Engine.Texture").Field("width", &Texture::width_).Field("height", &Texture::height_);
+    Class<Texture2D>("Engine.Texture2D").Field("pixels", &Texture2D::pixels_);
+    Class<MaterialTexture>("Engine.MaterialTexture")
+        .Field("texture", &MaterialTexture::texture)
+        .Field("offset", &MaterialTexture::offset)
+        .Field("scale", &MaterialTexture::scale);
+    Class<Material>("Engine.Material")
+        .Field("shader", &Material::shader_)
+        .Field("colors", &Material::colors_)
+        .Field("floats", &Material::floats_)
+        .Field("textures", &Material::textures_);
+
     Class<Mesh>("Engine.Mesh");
     Class<MeshFilter>("Engine.MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
-    Class<Renderer>("Engine.Renderer").Field("sortingOrder", &Renderer::sortingOrder);
+    Class<Renderer>("Engine.Renderer")
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("sharedMaterials", &Renderer::sharedMaterials);
     Class<MeshRenderer>("Engine.MeshRenderer");
     Class<ParticleSystem>("Engine.ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
@@ -27,4 +77,9 @@ RTTR_REGISTRATION
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("emissionEnabled", &ParticleSystem::emissionEnabled)
         .Field("emissionRate", &ParticleSystem::emissionRate);
+
+    HandleTypes::Register<Shader>();
+    HandleTypes::Register<Texture>();
+    HandleTypes::Register<Texture2D>();
+    HandleTypes::Register<Material>();
 }

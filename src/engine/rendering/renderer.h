@@ -2,18 +2,49 @@
 
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
+#include "engine/rendering/material.h"
+
+#include <vector>
 
 namespace Engine {
 
-// Draws its object. Headless: it keeps the settings that decide the drawing order.
+// Draws its object with its materials, one per sub-mesh. Headless: it keeps what decides
+// the drawing. The shared materials are assets other renderers may use too; the
+// renderer's own instances are copies of them that only it uses, made on first use.
+// Instances are assets like any other and outlive the renderer (a copy of its object
+// refers to them), until they are destroyed.
 class Renderer : public Component {
     RTTR_ENABLE(Component)
 public:
     int sortingOrder = 0; // higher draws later, over lower ones in the same sorting layer
+    std::vector<Handle<Material>> sharedMaterials;
 
     // World-space box of the shared mesh of the object's mesh filter; without one, an
     // empty box at the object's position.
     Bounds bounds() const;
+
+    // The first shared material, or null.
+    Material* sharedMaterial() const;
+    // Puts the material in the first place (the list gets one when it is empty).
+    void SetSharedMaterial(Material* material);
+
+    // The renderer's own instance of its first material, made from the shared one on
+    // first use (the shared one stays as it is) and the same afterwards; null without a
+    // first material.
+    Material* material();
+    // A copy of the renderer's list of materials, each its own instance (made as for
+    // material()). Changing a material of the copy changes it for the renderer; putting
+    // another material into the copy changes nothing until the copy is assigned back.
+    std::vector<Material*> materials();
+    // The renderer takes the list as it is. Its own instances in it stay its own; other
+    // materials are shared ones, copied when material() or materials() is next read.
+    void SetMaterials(const std::vector<Material*>& materials);
+
+private:
+    bool IsOwn(const Material* material) const;
+    Material* OwnInstance(std::size_t index);
+
+    std::vector<Handle<Material>> ownInstances_;
 };
 
 class MeshRenderer : public Renderer {

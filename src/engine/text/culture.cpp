@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/text/icu_string.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
@@ -276,6 +277,36 @@ std::unique_ptr<icu::RuleBasedCollator> MakeCollator(const std::string& localeId
     return std::unique_ptr<icu::RuleBasedCollator>(dynamic_cast<icu::RuleBasedCollator*>(collator.release()));
 }
 
+enum class Edge { Start, End };
+
+// Whether a run of whole characters (grapheme clusters) at the edge of the text collates
+// equal to the part. Runs are tried from the shortest up, so the first equal one ends it.
+bool MatchesAtEdge(const std::string& localeId, std::string_view text, std::string_view part, bool ignoreCase, Edge edge)
+{
+    if (part.empty())
+        return true;
+    const auto collator = MakeCollator(localeId, ignoreCase);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(ToLocale(localeId), status));
+    if (!collator || U_FAILURE(status) || !characters)
+        return edge == Edge::Start ? text.starts_with(part) : text.ends_with(part);
+    const icu::UnicodeString whole = ToIcu(text);
+    const icu::UnicodeString wanted = ToIcu(part);
+    characters->setText(whole);
+    const std::int32_t length = whole.length();
+    for (std::int32_t boundary = edge == Edge::Start ? characters->first() : characters->last();
+         boundary != icu::BreakIterator::DONE;
+         boundary = edge == Edge::Start ? characters->next() : characters->previous()) {
+        const icu::UnicodeString run =
+            edge == Edge::Start ? whole.tempSubString(0, boundary) : whole.tempSubString(boundary, length - boundary);
+        status = U_ZERO_ERROR;
+        if (collator->compare(run, wanted, status) == UCOL_EQUAL && U_SUCCESS(status))
+            return true;
+    }
+    return false;
+}
+
 std::mutex currentMutex;
 std::optional<std::string> currentOverride;
 std::optional<Culture> current;
@@ -420,6 +451,16 @@ bool Culture::Contains(std::string_view text, std::string_view part, bool ignore
     icu::StringSearch search(ToIcu(part), ToIcu(text), collator.get(), nullptr, status);
     const std::int32_t found = search.first(status);
     return U_SUCCESS(status) && found != USEARCH_DONE;
+}
+
+bool Culture::StartsWith(std::string_view text, std::string_view prefix, bool ignoreCase) const
+{
+    return MatchesAtEdge(localeId_, text, prefix, ignoreCase, Edge::Start);
+}
+
+bool Culture::EndsWith(std::string_view text, std::string_view suffix, bool ignoreCase) const
+{
+    return MatchesAtEdge(localeId_, text, suffix, ignoreCase, Edge::End);
 }
 
 } // namespace Engine

@@ -52,6 +52,11 @@ public:
     int Compare(std::string_view a, std::string_view b, bool ignoreCase = false) const;
     // Substring test by collation; an empty part is always contained.
     bool Contains(std::string_view text, std::string_view part, bool ignoreCase = false) const;
+    // Prefix and suffix tests by collation: some leading (trailing) run of whole characters
+    // of the text collates equal to the part, so "cafe\u0301" starts with "caf\u00e9" but
+    // not with "cafe". An empty part always matches.
+    bool StartsWith(std::string_view text, std::string_view prefix, bool ignoreCase = false) const;
+    bool EndsWith(std::string_view text, std::string_view suffix, bool ignoreCase = false) const;
 
     friend bool operator==(const Culture& a, const Culture& b) { return a.localeId_ == b.localeId_; }
 

@@ -42,14 +42,20 @@ Engine::Routine TimeTracker::Run()
     }
 }
 
+std::optional<Engine::TimeSpan> TimeTracker::ElapsedSince(const Engine::DateTime& last, const Engine::DateTime& now)
+{
+    if (now <= last)
+        return std::nullopt;
+    return now - last;
+}
+
 void TimeTracker::CheckDayChange()
 {
     const Engine::DateTime now = Engine::WallClock::Now();
-    // A clock set back raises nothing and leaves the last day change where it was, so the
-    // days in between are not counted a second time when the clock comes forward again.
-    if (now <= lastTimerEvent)
+    const std::optional<Engine::TimeSpan> elapsed = ElapsedSince(lastTimerEvent, now);
+    if (!elapsed)
         return;
-    const double days = (now - lastTimerEvent).TotalDays();
+    const double days = elapsed->TotalDays();
     if (days >= 1.0 || now.Day() != lastTimerEvent.Day()) {
         OnDayChanged.Invoke(days < 1.0 ? 1 : static_cast<std::int32_t>(days));
         lastTimerEvent = now;

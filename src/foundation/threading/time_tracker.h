@@ -32,6 +32,11 @@ public:
     // Kills the job, raises OnTimerFinished and drops every subscriber.
     void Dispose();
 
+    // The wall-clock time from `last` to `now`; none when the clock stands at or before
+    // `last`, as after it was set back. Whoever keeps `last` then leaves it where it was,
+    // so that time counted once is not counted again when the clock comes forward.
+    static std::optional<Engine::TimeSpan> ElapsedSince(const Engine::DateTime& last, const Engine::DateTime& now);
+
 private:
     Engine::Routine Run();
     void CheckDayChange();

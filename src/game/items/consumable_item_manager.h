@@ -26,6 +26,13 @@ public:
     std::vector<ConsumableItem*> GetItemsForLevel(int level) const;
     // New, unlocked for the local player and not owned. debugLog changes nothing.
     int GetNumberOfNewConsumableItems(bool debugLog = false) const;
+
+    // Uses one unit of the item on the cat of the running mini game (the cat itself, or
+    // the cat in the box). False, with nothing used up, when no mini game runs on a cat,
+    // when an energy bar would overfill the cat, or when a camera finds no cat camera. An
+    // energy bar is spent at once; its bonus and the eating follow once the menu has
+    // switched back, for a cat that is still there.
+    bool Consume(ConsumableItem* item);
 };
 
 } // namespace Mewsly

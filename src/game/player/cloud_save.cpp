@@ -1,6 +1,6 @@
 #include "game/player/cloud_save.h"
 
-#include "device/prefs/player_prefs_manager.h"
+#include "device/prefs/kept_copies.h"
 #include "engine/core/log.h"
 #include "engine/serialization/base64.h"
 #include "engine/serialization/object_graph.h"
@@ -22,7 +22,6 @@ using Engine::SavedGameDataSource;
 using Engine::SavedGameMetadata;
 using Engine::SavedGames;
 using Engine::SavedGameStatus;
-using Prefs = Qor::Platform::PlayerPrefsManager;
 
 const std::string Slot(CloudSave::SlotName);
 
@@ -53,13 +52,9 @@ void KeepDamaged(const std::vector<std::uint8_t>& bytes, const std::string& prob
                              std::to_string(bytes.size()) + " bytes are more than a record can be and are not kept");
         return;
     }
-    std::int64_t ticks = Engine::WallClock::Now().Ticks();
-    std::string key = std::string(CloudSave::DamagedKeyPrefix) + std::to_string(ticks);
-    // Two copies within one tick (a pinned clock) keep both.
-    while (Prefs::HasKey(key))
-        key = std::string(CloudSave::DamagedKeyPrefix) + std::to_string(++ticks);
-    Prefs::SetString(key, Engine::Base64Encode(bytes));
-    Prefs::Save();
+    // Two copies within one tick (a pinned clock) keep both; the same bytes found again
+    // are not kept twice.
+    const std::string key = Qor::Platform::KeptCopies::Keep(CloudSave::DamagedKeyPrefix, Engine::Base64Encode(bytes));
     Engine::Log::Warning("CloudSave: the player record of the saved game \"" + Slot + "\" " + problem +
                          "; its bytes are kept as Base64 under \"" + key + "\"");
 }

@@ -7,6 +7,9 @@
 #include "game/minigames/mini_game_item.h"
 #include "game/player/local_player.h"
 #include "game/quests/global_quest_manager.h"
+#include "game/quests/mission_manager.h"
+#include "game/quests/mission_result.h"
+#include "foundation/extensions/object_extension.h"
 #include "online/mewsly_analytics_tracking.h"
 
 namespace Mewsly {
@@ -50,6 +53,16 @@ void Player::AddDiamonds(std::int32_t diamonds, bool animate, Engine::SceneObjec
 
 bool Player::RemoveDiamonds(std::int32_t diamonds) { return Record()->RemoveDiamonds(diamonds); }
 
+PlayerProgressResult Player::FinishMission(const std::shared_ptr<CatRecord>& catRecord, const MissionResult& missionResult)
+{
+    const MissionManager* missions = MissionManager::Instance();
+    const std::int32_t missionId = catRecord && catRecord->missionRecord ? catRecord->missionRecord->missionId : -1;
+    Record()->OnFinishedMission(missions ? missions->GetMission(missionId) : nullptr);
+    RemoveCat(catRecord);
+    AddCredits(missionResult.MissionCreditsReward(), true, nullptr);
+    return AddExperience(missionResult.MissionXpReward(), true, nullptr);
+}
+
 bool Player::StartGlobalQuest(const GlobalQuest* quest) { return Record()->StartGlobalQuest(quest, nullptr); }
 
 void Player::FinishGlobalQuest(const GlobalQuestRecord& questRecord, const std::function<void()>& onComplete)
@@ -63,6 +76,13 @@ PlayerProgressResult Player::AddExperience(std::int32_t points, bool animate, En
 {
     return Record()->AddExperience(points, animate, context);
 }
+
+void Player::SetRecord(const std::shared_ptr<PlayerRecord>& record)
+{
+    Record(Qor::Extensions::ObjectExtension::Clone(record));
+}
+
+void Player::SetWorldData(const WorldData& data) { Record()->WorldData().staticWorldObjects = data.staticWorldObjects; }
 
 bool Player::AddItems(const AbstractItem* item, std::int32_t count, bool notify)
 {

@@ -15,6 +15,7 @@ namespace Mewsly {
 
 class AbstractItem;
 class GlobalQuest;
+class MissionResult;
 struct GlobalQuestRecord;
 
 // A player and its record. The player owns its record; the record points back without
@@ -39,13 +40,24 @@ public:
     virtual void AddDiamonds(std::int32_t diamonds, bool animate = false, Engine::SceneObject* context = nullptr);
     virtual bool RemoveDiamonds(std::int32_t diamonds);
     virtual void StartMission(const std::shared_ptr<CatRecord>& catRecord) { AddCat(catRecord); }
+    // The mission of the guest counts as finished, the guest leaves, and the result's coins
+    // and experience are added, each through this player's own operation.
+    virtual PlayerProgressResult FinishMission(const std::shared_ptr<CatRecord>& catRecord,
+                                               const MissionResult& missionResult);
     virtual bool StartGlobalQuest(const GlobalQuest* quest);
     virtual void FinishGlobalQuest(const GlobalQuestRecord& questRecord, const std::function<void()>& onComplete = {});
+    virtual void SkipMission(const std::shared_ptr<CatRecord>&) {}
     virtual PlayerProgressResult AddExperience(std::int32_t points, bool animate = false,
                                                Engine::SceneObject* context = nullptr);
     virtual bool AddCat(const std::shared_ptr<CatRecord>& catRecord) { return Record()->AddCat(catRecord); }
     virtual bool RemoveCat(const std::shared_ptr<CatRecord>& catRecord) { return Record()->RemoveCat(catRecord); }
+    // Takes a deep copy of the record.
+    virtual void SetRecord(const std::shared_ptr<PlayerRecord>& record);
     virtual void SavePlayer() {}
+    virtual void LoadWorld() {}
+    virtual void ClearWorld() {}
+    virtual void LoadCloudData() {}
+    virtual void SaveCloudData() {}
 
     bool AddItems(const AbstractItem* item, std::int32_t count, bool notify);
     bool RemoveItems(const AbstractItem* item, std::int32_t count, bool notify);
@@ -53,6 +65,8 @@ public:
     // Refused with flags, changing nothing; else the item is reported, added, marked
     // newly unlocked and paid for through the player's own removal.
     ItemPurchaseError PurchaseItem(AbstractItem* item, Currency currency);
+    // The record's static world objects become the data's.
+    void SetWorldData(const WorldData& data);
 
 protected:
     std::shared_ptr<PlayerRecord> playerRecord;

@@ -232,6 +232,11 @@ public:
     bool AddItems(const AbstractItem* item, std::int32_t count, bool notify);
     bool RemoveItems(const AbstractItem* item, std::int32_t count, bool notify);
 
+    // The migration of the oldest saved form, run at every start. Only a record whose
+    // legacy stars are 1 to 5 changes: it gets the six older cat races, a finished tutorial
+    // and the diamonds of its old stars. It does not save.
+    void RefundOldItems();
+
     // The serializer's hook after a read: fills what older saves lack, then corrects
     // damaged or hostile values.
     void OnDeserialized();

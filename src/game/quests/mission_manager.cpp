@@ -1,10 +1,43 @@
 #include "game/quests/mission_manager.h"
 
 #include "engine/core/log.h"
+#include "foundation/jobs/coroutine.h"
+#include "game/player/local_player.h"
 
+#include <memory>
 #include <string>
 
 namespace Mewsly {
+namespace {
+
+Engine::Routine StartGameSteps()
+{
+    LocalPlayer* player = LocalPlayer::Instance();
+    const auto loaded = std::make_shared<bool>(false);
+    player->LoadRecord([loaded] { *loaded = true; });
+    while (!*loaded)
+        co_yield nullptr;
+    const std::shared_ptr<PlayerRecord> record = player->Record();
+    record->SessionCount(record->SessionCount() + 1);
+    record->RefundOldItems();
+    // A player who quit during the tutorial starts it over.
+    if (player->IsTutorial())
+        player->DoReset();
+    player->LoadWorld();
+    co_yield Engine::WaitForSeconds{0.5f};
+}
+
+} // namespace
+
+void MissionManager::OnStart()
+{
+    Qor::Coroutine::WaitFrames(1, [] {
+        if (MissionManager* manager = Instance())
+            manager->StartGame();
+    });
+}
+
+std::shared_ptr<Qor::Coroutine> MissionManager::StartGame() { return Qor::Coroutine::Create(StartGameSteps()); }
 
 Mission* MissionManager::GetMission(std::int32_t id) const
 {

@@ -19,6 +19,13 @@ void CatAgent::SetCatBox(CatBox* box)
     catBox = box;
 }
 
+void CatAgent::SetState(CatState state)
+{
+    if (IsSleeping())
+        return;
+    currentState = state;
+}
+
 void CatAgent::UpdateRecord(std::shared_ptr<CatRecord> newRecord)
 {
     if (record && record->CatAgent() == this)

@@ -36,6 +36,8 @@ public:
     void UpdateRecord(std::shared_ptr<CatRecord> newRecord);
 
     CatState CurrentCatState() const { return currentState; }
+    // Ignored while the cat sleeps.
+    void SetState(CatState state);
     CatActionType CurrentAction() const { return currentAction; }
     bool IsInsideCatBox() const { return isInsideCatBox; }
     void SetIsInsideCatBox(bool inside) { isInsideCatBox = inside; }

@@ -85,6 +85,25 @@ TEST_F(SceneTest, AdditiveLoadKeepsTheCurrentScene)
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "First");
 }
 
+TEST_F(SceneTest, StreamProgressAndTheLastLoadedNameComeFromTheBuildList)
+{
+    EXPECT_EQ(SceneManager::lastLoadedSceneName(), "");
+    for (const char* name : {"First", "Missing"})
+        EXPECT_EQ(SceneManager::GetStreamProgress(name), 1.0f) << name;
+    for (const char* name : {"NotInTheBuildList", "", "scenes/Good.json", "../content/scenes/Good", "first"})
+        EXPECT_EQ(SceneManager::GetStreamProgress(name), 0.0f) << name;
+
+    auto op = SceneManager::LoadSceneAsync("First");
+    EXPECT_EQ(SceneManager::lastLoadedSceneName(), "") << "not before the load completes";
+    Step();
+    EXPECT_EQ(SceneManager::lastLoadedSceneName(), "First");
+    LoadNow("Second", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::lastLoadedSceneName(), "Second");
+    SceneManager::LoadSceneAsync("scenes/Good.json");
+    Step();
+    EXPECT_EQ(SceneManager::lastLoadedSceneName(), "Second") << "a refused name loads nothing";
+}
+
 TEST_F(SceneTest, AJsonSceneSetsFieldsAndReferencesBeforeAnythingWakes)
 {
     SceneHandle scene = LoadNow("Good");

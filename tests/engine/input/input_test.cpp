@@ -132,6 +132,31 @@ TEST_F(InputTest, ButtonAndKeyEdgesLastOneFrameWhileHeldStateStands)
     EXPECT_EQ(log_.Count(LogType::Error), 0);
 }
 
+TEST_F(InputTest, AnyKeyDownHoldsInTheFrameAKeyOrMouseButtonWentDown)
+{
+    EXPECT_FALSE(Input::anyKeyDown());
+    Input::Enqueue(Mouse({0, 0, 0}, false, true));
+    Step();
+    EXPECT_TRUE(Input::anyKeyDown());
+    Step(); // still held
+    EXPECT_FALSE(Input::anyKeyDown());
+
+    InputFrame both = Keys({KeyCode::A});
+    both.mouseButtons = {false, true, false};
+    Input::Enqueue(both);
+    Step();
+    EXPECT_TRUE(Input::anyKeyDown());
+    // Another key while the first stays held; then only releases.
+    both.keys = {KeyCode::A, KeyCode::Space};
+    Input::Enqueue(both);
+    Step();
+    EXPECT_TRUE(Input::anyKeyDown());
+    Input::Enqueue(Keys({}));
+    Step();
+    EXPECT_FALSE(Input::anyKeyDown());
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+}
+
 TEST_F(InputTest, UnknownKeyAndButtonNamesAreLoggedAndReadFalse)
 {
     Input::Enqueue(Keys({KeyCode::Escape}));

@@ -98,6 +98,18 @@ TEST(PreferenceStoreTest, ReadsOfAMissingKeyOrAnotherTypeGiveTheDefault)
     EXPECT_EQ(store.GetString("int"), "now text");
 }
 
+TEST(PreferenceStoreTest, KeysWithAPrefixComeInOrderAndFollowDeletes)
+{
+    PreferenceStore store;
+    for (const char* key : {"copy.30", "copy.10", "copy", "cop", "other.copy.1", "copy.20"})
+        store.SetString(key, "x");
+    store.DeleteKey("copy.20");
+
+    EXPECT_EQ(store.KeysWithPrefix("copy."), (std::vector<std::string>{"copy.10", "copy.30"}));
+    EXPECT_EQ(store.KeysWithPrefix("none").size(), 0u);
+    EXPECT_EQ(store.KeysWithPrefix("").size(), 5u);
+}
+
 TEST_F(PreferenceFileTest, AFlushSurvivesAReopenAndLaterChangesDoNot)
 {
     {

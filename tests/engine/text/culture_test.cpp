@@ -192,6 +192,44 @@ TEST(CultureTest, ComparesAndSearchesByCollation)
     EXPECT_TRUE(Culture::EnUs().Contains("", ""));
 }
 
+TEST(CultureTest, PrefixAndSuffixTestsCompareWholeCharactersByCollation)
+{
+    struct Case {
+        const char* culture;
+        const char* text;
+        const char* part;
+        bool ignoreCase;
+        bool starts;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"en-US", "Hello World", "Hello", false, true, false},
+        {"en-US", "Hello World", "World", false, false, true},
+        {"en-US", "Hello World", "hello", false, false, false},
+        {"en-US", "Hello World", "hello", true, true, false},
+        {"en-US", "Hello World", "WORLD", true, false, true},
+        // Canonically equivalent spellings of one character collate equal.
+        {"en-US", "cafe\u0301", "caf\u00e9", false, true, true},
+        {"en-US", "un caf\u00e9", "cafe\u0301", false, false, true},
+        // A part never ends inside a character: e + combining acute is no "e".
+        {"en-US", "cafe\u0301", "cafe", false, false, false},
+        {"en-US", "re\u0301sume\u0301", "re", false, false, false},
+        // An ignorable soft hyphen does not stand in the way.
+        {"en-US", "\u00adcat\u00ad", "cat", false, true, true},
+        {"en-US", "cat", "", false, true, true},
+        {"en-US", "", "cat", false, false, false},
+        // Danish collates "aa" as the letter a-ring.
+        {"da-DK", "Aarhus", "\u00c5", true, true, false},
+        {"en-US", "Aarhus", "\u00c5", true, false, false},
+    };
+    for (const Case& c : cases) {
+        const Culture culture = Named(c.culture);
+        SCOPED_TRACE(std::string(c.culture) + " " + c.text + " / " + c.part);
+        EXPECT_EQ(culture.StartsWith(c.text, c.part, c.ignoreCase), c.starts);
+        EXPECT_EQ(culture.EndsWith(c.text, c.part, c.ignoreCase), c.ends);
+    }
+}
+
 TEST_F(CurrentCultureTest, DeviceCultureComesFromLang)
 {
     EXPECT_EQ(FromLang("de_DE.UTF-8"), "de-DE");

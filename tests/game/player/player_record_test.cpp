@@ -632,7 +632,8 @@ TEST_F(PlayerTest, GuestsRoomsAndOwnedMiniGameItemsAreLookedUpInTheRecord)
     EXPECT_TRUE(player->AddCat(guest));
     EXPECT_FALSE(Record().AddCat(guest));
     EXPECT_TRUE(Record().IsMissionActive(mission));
-    EXPECT_TRUE(player->RemoveCat(guest));
+    // The guest leaves the record; the answer is that of its cat leaving the world, and it has none.
+    EXPECT_FALSE(player->RemoveCat(guest));
     EXPECT_FALSE(Record().RemoveCat(guest));
     EXPECT_FALSE(Record().IsMissionActive(mission));
 

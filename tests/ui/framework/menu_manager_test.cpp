@@ -1,6 +1,7 @@
 #include "ui/framework/abstract_modal_dialog.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_manager.h"
+#include "ui/framework/slow_menu.h"
 
 #include "device/localization/localizer.h"
 #include "engine/core/application.h"
@@ -19,27 +20,6 @@
 namespace MenuTests {
 
 using namespace Qor::UI::Window;
-
-// A menu whose transitions take their time: each tween waits until the test ends it.
-class SlowMenu : public Menu {
-    RTTR_ENABLE(Menu)
-public:
-    std::function<void()> pendingTween;
-    int activations = 0;
-
-    void FinishTween()
-    {
-        auto done = std::move(pendingTween);
-        pendingTween = nullptr;
-        if (done)
-            done();
-    }
-
-protected:
-    void OnActivate() override { ++activations; }
-    void TweenIn(std::function<void()> done) override { pendingTween = std::move(done); }
-    void TweenOut(std::function<void()> done) override { pendingTween = std::move(done); }
-};
 
 class TestDialog : public AbstractModalDialog<TestDialog> {
     RTTR_ENABLE(Qor::CachedComponent)

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/asset.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/rendering/shader_table.h"
+
+#include <rttr/registration_friend>
+
+#include <map>
+#include <string>
+
+namespace Engine {
+
+class Shader;
+class Texture;
+
+// The value of a texture property: the texture and how it is laid over the surface.
+struct MaterialTexture {
+    Handle<Texture> texture;
+    Vector2 offset{0.0f, 0.0f};
+    Vector2 scale{1.0f, 1.0f};
+};
+
+// How a renderer draws: a shader, named by its registered name in the shader table, and
+// the values of the shader's properties by name. A value is taken only for a property the
+// shader has, of the kind it has; any other is ignored. A property never set reads its
+// kind's default: white, 0, no texture at offset (0, 0) and scale (1, 1).
+class Material : public DataAsset {
+    RTTR_ENABLE(DataAsset)
+    RTTR_REGISTRATION_FRIEND
+public:
+    // A material of the shader; without a shader it takes no property.
+    static Material* Create(Shader* shader);
+
+    // Null when the shader's name is not in the shader table.
+    Shader* shader() const;
+    const std::string& shaderName() const { return shader_; }
+    // Values set before are kept; those the new shader does not have are ignored while it is used.
+    void SetShader(Shader* shader);
+
+    bool HasProperty(const std::string& name) const;
+
+    Color GetColor(const std::string& name) const;
+    void SetColor(const std::string& name, const Color& value);
+    float GetFloat(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    Texture* GetTexture(const std::string& name) const;
+    void SetTexture(const std::string& name, Texture* texture);
+    Vector2 GetTextureOffset(const std::string& name) const;
+    void SetTextureOffset(const std::string& name, const Vector2& offset);
+    Vector2 GetTextureScale(const std::string& name) const;
+    void SetTextureScale(const std::string& name, const Vector2& scale);
+
+    // An authored shader the table does not list, and authored values of properties the
+    // shader does not have, are reported as warnings and kept.
+    void OnAfterDeserialize();
+
+private:
+    bool Takes(const std::string& name, ShaderPropertyType type) const;
+    MaterialTexture TextureOf(const std::string& name) const;
+
+    std::string shader_;
+    std::map<std::string, Color> colors_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, MaterialTexture> textures_;
+};
+
+} // namespace Engine

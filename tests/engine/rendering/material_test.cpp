@@ -1,0 +1,119 @@
+#include "engine/core/asset.h"
+#include "engine/core/content.h"
+#include "engine/math/math_expect.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/shader.h"
+#include "engine/rendering/texture_2d.h"
+#include "support/engine_fixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+
+namespace {
+
+// The test shader table: "Test/Lit" with the colour "_Color", the textures "_MainTex" and
+// "_Detail" and the float "_Glossiness", and entries the table must drop.
+class MaterialTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override { Content::SetRoot(std::string(MEWSLY_TEST_DATA_DIR) + "/rendering/content"); }
+    void TearDown() override { Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR); }
+
+    Material* MakeLit() { return Material::Create(Shader::Find("Test/Lit")); }
+};
+
+TEST_F(MaterialTest, ShadersComeFromTheTableWhichKeepsTheFirstOfRepeatedNames)
+{
+    Shader* lit = Shader::Find("Test/Lit");
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->name(), "Test/Lit");
+    EXPECT_EQ(Shader::Find("Test/Lit"), lit);
+    EXPECT_EQ(Shader::Find("Test/Missing"), nullptr);
+    EXPECT_EQ(lit->PropertyType("_Color"), ShaderPropertyType::Color); // not the later float of that name
+    EXPECT_EQ(lit->properties().size(), 4u);
+    // The repeated property, the repeated shader (whose empty list would win otherwise) and the unnamed one.
+    EXPECT_EQ(log_.Count(LogType::Warning), 3);
+}
+
+TEST_F(MaterialTest, PropertiesAreSetAndReadByNameAndThoseTheShaderLacksAreIgnored)
+{
+    Material* material = MakeLit();
+    Texture2D* texture = Texture2D::Create(1, 1);
+    material->SetColor("_Color", Color::red);
+    material->SetFloat("_Glossiness", 0.75f);
+    material->SetTexture("_MainTex", texture);
+    EXPECT_EQ(material->GetColor("_Color"), Color::red);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Glossiness"), 0.75f);
+    EXPECT_EQ(material->GetTexture("_MainTex"), texture);
+    EXPECT_EQ(material->GetTexture("_Detail"), nullptr);
+
+    // Unknown names and names of another kind are ignored: nothing changes, reads give defaults.
+    material->SetColor("_Tint", Color::green);
+    material->SetFloat("_Color", 3.0f);
+    material->SetColor("_Glossiness", Color::blue);
+    material->SetTexture("_Glossiness", texture);
+    EXPECT_EQ(material->GetColor("_Tint"), Color::white);
+    EXPECT_EQ(material->GetColor("_Color"), Color::red);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Color"), 0.0f);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Glossiness"), 0.75f);
+    EXPECT_EQ(material->GetTexture("_Glossiness"), nullptr);
+
+    for (const char* name : {"_Color", "_MainTex", "_Detail", "_Glossiness"})
+        EXPECT_TRUE(material->HasProperty(name)) << name;
+    EXPECT_FALSE(material->HasProperty("_Tint"));
+    EXPECT_FALSE(material->HasProperty(""));
+
+    Material* bare = Material::Create(nullptr);
+    bare->SetColor("_Color", Color::red);
+    EXPECT_FALSE(bare->HasProperty("_Color"));
+    EXPECT_EQ(bare->GetColor("_Color"), Color::white);
+    EXPECT_EQ(log_.Count(LogType::Error), 0);
+}
+
+TEST_F(MaterialTest, EachTexturePropertyHasItsOwnOffsetAndScale)
+{
+    Material* material = MakeLit();
+    Texture2D* texture = Texture2D::Create(1, 1);
+    material->SetTexture("_MainTex", texture);
+    EXPECT_EQ(material->GetTextureOffset("_MainTex"), Vector2(0, 0));
+    EXPECT_EQ(material->GetTextureScale("_MainTex"), Vector2(1, 1));
+
+    material->SetTextureOffset("_MainTex", {0.5f, 0.25f});
+    material->SetTextureScale("_Detail", {3, 4});
+    material->SetTextureOffset("_Glossiness", {9, 9}); // a float: ignored
+    material->SetTextureScale("_Tint", {9, 9});        // unknown: ignored
+    EXPECT_EQ(material->GetTextureOffset("_MainTex"), Vector2(0.5f, 0.25f));
+    EXPECT_EQ(material->GetTextureScale("_MainTex"), Vector2(1, 1));
+    EXPECT_EQ(material->GetTexture("_MainTex"), texture); // the offset kept the texture
+    EXPECT_EQ(material->GetTextureOffset("_Detail"), Vector2(0, 0));
+    EXPECT_EQ(material->GetTextureScale("_Detail"), Vector2(3, 4));
+    EXPECT_EQ(material->GetTextureOffset("_Glossiness"), Vector2(0, 0));
+    EXPECT_EQ(material->GetTextureScale("_Tint"), Vector2(1, 1));
+
+    material->SetTexture("_Detail", texture);
+    EXPECT_EQ(material->GetTextureScale("_Detail"), Vector2(3, 4)); // the texture kept the scale
+}
+
+TEST_F(MaterialTest, AuthoredMaterialsLoadByNameAndWarnOfWhatTheirShaderCannotTake)
+{
+    auto* material = Resources::Load<Material>("Painted");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->shader(), Shader::Find("Test/Lit"));
+    EXPECT_EQ(material->GetColor("_Color"), Color::red);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Glossiness"), 0.25f);
+    EXPECT_EQ(material->GetTextureOffset("_MainTex"), Vector2(0.5f, 0));
+    EXPECT_EQ(material->GetTextureScale("_MainTex"), Vector2(2, 2));
+    auto* checker = dynamic_cast<Texture2D*>(material->GetTexture("_MainTex"));
+    ASSERT_NE(checker, nullptr);
+    EXPECT_EQ(checker, Resources::Load<Texture2D>("Checker"));
+    EXPECT_EQ(material->GetColor("_Tint"), Color::white);
+    EXPECT_TRUE(log_.Contains("Material 'Painted': the shader 'Test/Lit' has no colour property '_Tint'"));
+
+    auto* lost = Resources::Load<Material>("Lost");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_TRUE(log_.Contains("Material 'Lost': the shader 'Test/Missing' is not in the shader table"));
+    EXPECT_FALSE(lost->HasProperty("_Color"));
+    EXPECT_EQ(lost->shaderName(), "Test/Missing"); // kept, should the table learn it later
+}
+
+} // namespace
