@@ -237,6 +237,19 @@ std::shared_ptr<ParameterList> StateMachine::MakeList(const rttr::type& /*elemen
     return std::make_shared<ParameterList>();
 }
 
+void StateMachine::OnAfterDeserialize()
+{
+    for (const auto& state : states) {
+        if (!state)
+            continue;
+        if (state->name().empty())
+            state->SetName(state->id);
+        for (const auto& transition : state->transitions)
+            if (transition && !transition->fromState)
+                transition->fromState = state.Get();
+    }
+}
+
 void StateMachine::OnEnable()
 {
     if (!root)

@@ -57,6 +57,10 @@ public:
     // True for an executing copy made by Copy.
     bool ownsContents() const { return ownsContents_; }
 
+    // Once read from content: a transition that names no `fromState` leaves the state that
+    // holds it, and a state written without a name is named by its id.
+    void OnAfterDeserialize();
+
 protected:
     void OnEnable() override;
     void OnDestroy() override;

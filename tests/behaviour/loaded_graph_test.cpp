@@ -44,6 +44,45 @@ TEST_F(LoadedGraphTest, AGraphLoadedByNameIsRepairedAndRuns)
     EXPECT_FALSE(static_cast<StateMachine::BoolParameter*>(graph->GetPrameter("Rested"))->value);
 }
 
+// The same graph as one file: every node inline, parameter fields by their fields alone,
+// transitions naming states by id.
+TEST_F(LoadedGraphTest, AGraphWrittenAsOneFileLoadsByNameAndRuns)
+{
+    auto* graph = Engine::Resources::Load<StateMachine::StateMachine>("Nap");
+    ASSERT_NE(graph, nullptr);
+    for (const auto& m : log_.Messages()) ADD_FAILURE() << m.message;
+    ASSERT_EQ(graph->states.size(), 3u);
+    auto* bed = dynamic_cast<StateMachine::ObjectParameter*>(graph->GetPrameter("Bed"));
+    ASSERT_NE(bed, nullptr);
+    EXPECT_EQ(bed->value.Get(), Engine::Resources::Load<Engine::DataAsset>("GlobalSpot")) << "an object value names an asset";
+    StateMachine::State* sleep = graph->states[1].Get();
+    StateMachine::State* awake = graph->states[2].Get();
+    ASSERT_NE(sleep, nullptr);
+    ASSERT_NE(awake, nullptr);
+    EXPECT_EQ(sleep->name(), "sleep") << "a state written without a name is named by its id";
+    EXPECT_EQ(awake->name(), "Awake");
+    EXPECT_TRUE(sleep->hideFlags() & Engine::HideInHierarchy);
+    ASSERT_EQ(sleep->transitions.size(), 1u);
+    EXPECT_EQ(sleep->transitions[0]->toState.Get(), awake) << "named by id, written after the transition";
+    EXPECT_EQ(sleep->transitions[0]->fromState.Get(), sleep) << "by default the state that holds it";
+    auto* snore = dynamic_cast<RecordingAction*>(sleep->actions[0].Get());
+    ASSERT_NE(snore, nullptr);
+    ASSERT_NE(snore->amount.Get(), nullptr);
+    EXPECT_FALSE(snore->amount->isConstant);
+    EXPECT_EQ(snore->amount->reference, "Energy");
+
+    StateMachine::StateMachineBehaviour* runner = Run(graph);
+    Step();
+    EXPECT_EQ(runner->currentState->name(), "sleep");
+    RecordingAction* running = CopiedAction(runner, "snore");
+    ASSERT_NE(running, nullptr);
+    EXPECT_FLOAT_EQ(running->amount->Value(), 0.2f);
+    EXPECT_EQ(running->target->Value(), runner->sceneObject());
+    runner->executingStateMachine->SetParameter("Rested", true);
+    Step();
+    EXPECT_EQ(runner->currentState->name(), "Awake");
+}
+
 TEST_F(LoadedGraphTest, ValueActionsReadTheirAuthoredFieldsAndInputsOfTheirBases)
 {
     auto* graph = Engine::Resources::Load<StateMachine::StateMachine>("Tide");

@@ -1,5 +1,6 @@
 #include "engine/core/asset.h"
 
+#include "engine/core/asset_file_reader.h"
 #include "engine/core/content.h"
 #include "engine/core/handle_types.h"
 #include "engine/core/log.h"
@@ -17,12 +18,17 @@ namespace {
 
 struct ResourceCache {
     std::unordered_map<std::string, Handle<DataAsset>> loaded;
+    std::unordered_map<std::string, std::vector<InlineAsset>> inlineAssets;
     std::unordered_map<std::string, bool> misses;
     std::unordered_set<std::string> loading; // guards against assets that refer to each other
 };
 
-DataAsset* CreateRaw(const rttr::type& type)
+} // namespace
+
+DataAsset* DataAsset::Instantiate(const rttr::type& type)
 {
+    if (!type.is_derived_from<DataAsset>())
+        return nullptr;
     rttr::variant created = type.create();
     if (!created.is_valid())
         return nullptr;
@@ -30,8 +36,6 @@ DataAsset* CreateRaw(const rttr::type& type)
     auto* asset = created.convert<DataAsset*>(&ok);
     return ok ? asset : nullptr;
 }
-
-} // namespace
 
 void DataAsset::Adopt(std::unique_ptr<DataAsset> asset)
 {
@@ -48,7 +52,7 @@ void DataAsset::NotifyDestroy()
 
 DataAsset* DataAsset::Create(const rttr::type& type)
 {
-    DataAsset* asset = type.is_derived_from<DataAsset>() ? CreateRaw(type) : nullptr;
+    DataAsset* asset = Instantiate(type);
     if (!asset) {
         Log::Error("DataAsset: cannot create an asset of type '" + std::string(type.get_name()) + "'");
         return nullptr;
@@ -62,7 +66,7 @@ DataAsset* DataAsset::Clone(const DataAsset* original)
     if (!Engine::IsAlive(original))
         return nullptr;
     const rttr::type type = rttr::type::get(*original);
-    DataAsset* copy = CreateRaw(type);
+    DataAsset* copy = Instantiate(type);
     if (!copy) {
         Log::Error("DataAsset: cannot clone '" + original->name() + "' of type '" + std::string(type.get_name()) + "'");
         return nullptr;
@@ -102,7 +106,7 @@ DataAsset* Resources::Load(const std::string& name, const rttr::type& type)
     }
     const std::string typeName = (*json)["type"].get<std::string>();
     const rttr::type stored = rttr::type::get_by_name(typeName);
-    DataAsset* asset = stored.is_valid() && stored.is_derived_from<DataAsset>() ? CreateRaw(stored) : nullptr;
+    DataAsset* asset = stored.is_valid() ? DataAsset::Instantiate(stored) : nullptr;
     if (!asset) {
         Log::Error("Resources: '" + name + "' has the unknown asset type '" + typeName + "'");
         cache.misses[name] = true;
@@ -113,9 +117,12 @@ DataAsset* Resources::Load(const std::string& name, const rttr::type& type)
         Reflection::JsonReadContext ctx;
         ctx.where = "Resource '" + name + "'";
         ctx.resolveReference = &Resources::ResolveAssetReference;
+        AssetFileReader reader(ctx);
         cache.loading.insert(name);
-        Reflection::ReadFields(*asset, *fields, ctx);
+        reader.Read(*asset, *fields);
         cache.loading.erase(name);
+        if (!reader.inlineAssets().empty())
+            cache.inlineAssets[name] = reader.inlineAssets();
     }
     DataAsset::Adopt(std::unique_ptr<DataAsset>(asset));
     cache.loaded[name] = Handle<DataAsset>(asset);
@@ -125,6 +132,16 @@ DataAsset* Resources::Load(const std::string& name, const rttr::type& type)
 bool Resources::Exists(const std::string& name)
 {
     return std::filesystem::exists(Content::Path("resources/" + name + ".json"));
+}
+
+std::vector<InlineAsset> Resources::InlineAssets(const std::string& name)
+{
+    auto& cache = Runtime::Current().Service<ResourceCache>();
+    auto loaded = cache.loaded.find(name);
+    auto found = cache.inlineAssets.find(name);
+    if (loaded == cache.loaded.end() || !loaded->second || found == cache.inlineAssets.end())
+        return {};
+    return found->second;
 }
 
 rttr::variant Resources::ResolveAssetReference(const rttr::type& handleType, const nlohmann::json& reference)
@@ -144,6 +161,7 @@ void Resources::ClearCache()
     auto& cache = Runtime::Current().Service<ResourceCache>();
     cache.misses.clear();
     std::erase_if(cache.loaded, [](auto& entry) { return !entry.second; });
+    std::erase_if(cache.inlineAssets, [&](auto& entry) { return !cache.loaded.contains(entry.first); });
 }
 
 } // namespace Engine

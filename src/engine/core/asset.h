@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -43,13 +44,20 @@ protected:
 
 private:
     friend class Resources;
+    friend class AssetFileReader;
     void NotifyDestroy() override;
     static void Adopt(std::unique_ptr<DataAsset> asset);
+    // A new asset of the type, not yet the runtime's and without its enable hook; null when
+    // the type is not a creatable asset.
+    static DataAsset* Instantiate(const rttr::type& type);
 };
+
+struct InlineAsset;
 
 // Data assets loaded by name from content/resources/<name>.json:
 //   {"type": "<registered type name>", "fields": {...}}
-// Loaded assets and misses are cached for the runtime's life.
+// A field may refer to another asset by name, {"asset": "<name>"}, or hold one inline
+// (asset_file_reader.h). Loaded assets and misses are cached for the runtime's life.
 class Resources {
 public:
     template <class T>
@@ -60,6 +68,9 @@ public:
     // An asset of another type counts as absent.
     static DataAsset* Load(const std::string& name, const rttr::type& type);
     static bool Exists(const std::string& name);
+    // The assets written inline in the file of a loaded asset, with their places; empty
+    // when it is not loaded.
+    static std::vector<InlineAsset> InlineAssets(const std::string& name);
     // Resolves an authored reference {"asset": "<name>"} for a field of the given handle
     // type; an empty variant when it cannot.
     static rttr::variant ResolveAssetReference(const rttr::type& handleType, const nlohmann::json& reference);

@@ -1,6 +1,7 @@
 #include "engine/core/scene_loader.h"
 
 #include "engine/core/asset.h"
+#include "engine/core/asset_file_reader.h"
 #include "engine/core/handle_types.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -223,7 +224,8 @@ bool SceneLoader::Build(Scene& scene, const nlohmann::json& document, const std:
         if (!component)
             continue;
         ctx.where = pending.where;
-        if (!Reflection::ReadFields(*component, *pending.fields, ctx))
+        AssetFileReader reader(ctx);
+        if (!reader.Read(*component, *pending.fields))
             state.ok = false;
     }
     for (auto& [root, active] : state.activation)

@@ -28,11 +28,15 @@ const ClassInfo* Resolve(const rttr::instance& instance, void*& object)
 
 } // namespace
 
+std::string ContentReader::Place(const std::string& fieldPath) const
+{
+    std::string place = ctx_.where.empty() ? std::string() : ctx_.where + ": ";
+    return place + "field '" + fieldPath + "'";
+}
+
 bool ContentReader::Fail(std::string_view problem)
 {
-    std::string line = ctx_.where.empty() ? std::string() : ctx_.where + ": ";
-    line += "field '" + path.Text() + "': " + std::string(problem) + "; skipped";
-    Log::Warning(line);
+    Log::Warning(Place() + ": " + std::string(problem) + "; skipped");
     return false;
 }
 
@@ -49,6 +53,11 @@ rttr::variant ContentReader::ResolveReference(const rttr::type& fieldType, const
 bool ReadFields(rttr::instance target, const nlohmann::json& fields, const JsonReadContext& ctx)
 {
     ContentReader reader(ctx);
+    return ReadFields(target, fields, reader);
+}
+
+bool ReadFields(rttr::instance target, const nlohmann::json& fields, ContentReader& reader)
+{
     void* object = nullptr;
     const ClassInfo* info = Resolve(target, object);
     if (!info)

@@ -28,16 +28,27 @@ struct JsonReadContext {
 // ctx.where and the field; the field keeps its value and reading goes on. Never throws.
 // Returns false if anything was skipped.
 bool ReadFields(rttr::instance target, const nlohmann::json& fields, const JsonReadContext& ctx);
+// As above, with a reader of the caller's: objects read in turn by the reader (inline assets)
+// continue its field path.
+class ContentReader;
+bool ReadFields(rttr::instance target, const nlohmann::json& fields, ContentReader& reader);
 
 // Reads values of authored content: a refused value is logged as a warning naming ctx.where
 // and the field, and reading goes on.
-class ContentReader final : public ValueReader {
+class ContentReader : public ValueReader {
 public:
     explicit ContentReader(const JsonReadContext& ctx) : ctx_(ctx) {}
     bool IsGraph() const override { return false; }
     bool Fail(std::string_view problem) override;
     bool ReadObject(const nlohmann::json&, bool, std::shared_ptr<void>&, const ClassInfo*&) override;
     rttr::variant ResolveReference(const rttr::type& fieldType, const nlohmann::json& ref) override;
+
+protected:
+    // "<where>: field '<path>'", the place of the value being read (or of another path of
+    // the same content), for log lines.
+    std::string Place() const { return Place(path.Text()); }
+    std::string Place(const std::string& fieldPath) const;
+    const JsonReadContext& context() const { return ctx_; }
 
 private:
     const JsonReadContext& ctx_;

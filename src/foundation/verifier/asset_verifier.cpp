@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/asset.h"
+#include "engine/core/asset_file_reader.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -89,10 +90,28 @@ std::string AssetName(const fs::path& relative)
     return name.replace_extension().generic_string();
 }
 
+std::map<std::string, std::pair<rttr::type, AssetCheck>>& TypeChecks()
+{
+    static std::map<std::string, std::pair<rttr::type, AssetCheck>> checks;
+    return checks;
+}
+
 void VerifyResource(const fs::path& relative, const std::string& where, std::vector<Report>& reports)
 {
-    if (Engine::DataAsset* asset = Engine::Resources::Load(AssetName(relative), rttr::type::get<Engine::DataAsset>()))
-        VerifyFields(*asset, where, reports);
+    const std::string name = AssetName(relative);
+    Engine::DataAsset* asset = Engine::Resources::Load(name, rttr::type::get<Engine::DataAsset>());
+    if (!asset)
+        return;
+    VerifyFields(*asset, where, reports);
+    for (const Engine::InlineAsset& written : Engine::Resources::InlineAssets(name))
+        if (Engine::DataAsset* inlineAsset = written.asset.Get())
+            VerifyFields(*inlineAsset, where, reports, written.place);
+    const rttr::type type = rttr::type::get(*asset);
+    for (const auto& entry : TypeChecks()) {
+        const auto& [checkedType, check] = entry.second;
+        if (type.is_derived_from(checkedType))
+            check(where, *asset, reports);
+    }
 }
 
 // Scenes are built into a scene of their own and unloaded once checked.
@@ -227,6 +246,15 @@ void SetFolderCheck(const std::string& folder, FileCheck check) { SetCheck(Folde
 
 void SetFileCheck(const std::string& file, FileCheck check) { SetCheck(FileChecks(), file, std::move(check)); }
 
+void SetTypeCheck(const rttr::type& type, AssetCheck check)
+{
+    const std::string name(type.get_name());
+    if (check)
+        TypeChecks().insert_or_assign(name, std::make_pair(type, std::move(check)));
+    else
+        TypeChecks().erase(name);
+}
+
 bool IsFailure(const Report& report)
 {
     return report.severity == MessageSeverity::Error || report.severity == MessageSeverity::Internal;
@@ -240,10 +268,11 @@ std::string FormatReport(const Report& report)
     return text + ": " + report.message;
 }
 
-void VerifyFields(rttr::instance object, const std::string& where, std::vector<Report>& reports)
+void VerifyFields(rttr::instance object, const std::string& where, std::vector<Report>& reports,
+                  const std::string& place)
 {
     if (object.is_valid())
-        VerifyMembers(object, where, {}, reports);
+        VerifyMembers(object, where, place, reports);
 }
 
 std::vector<Report> VerifyContent()

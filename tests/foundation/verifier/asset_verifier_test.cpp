@@ -97,6 +97,7 @@ TEST_F(AssetVerifierTest, ReportsEveryBrokenFieldAndLoadProblemOfTheFixture)
         {"resources/Broken.json", "level", E, "The number value can not be greater than 36"},
         {"resources/Broken.json", "entry.name", E, "The field string value can not be null or empty."},
         {"resources/Broken.json", "entries[1].name", E, "The field string value can not be null or empty."},
+        {"resources/Inline.json", "links[0].title", E, "The field string value can not be null or empty."},
         {"resources/Misapplied.json", "depth", MessageSeverity::Internal,
          "VerifyNotEmptyAttribute can only be applied to strings or collection types."},
         {hotel, "backup", MessageSeverity::Warning, "The field value can not be null."},
@@ -120,6 +121,26 @@ TEST_F(AssetVerifierTest, ReportsEveryBrokenFieldAndLoadProblemOfTheFixture)
 
     EXPECT_TRUE(runtime().scenes().empty()) << "checked scenes are unloaded";
     EXPECT_TRUE(Engine::Application::isPlaying()) << "play mode is restored";
+}
+
+// A layer above adds a check per asset type: it sees every asset of the type or of a derived
+// one, and what it logs counts against the asset's file.
+TEST_F(AssetVerifierTest, TypeChecksSeeTheAssetsOfTheirType)
+{
+    std::vector<std::string> seen;
+    SetTypeCheck(rttr::type::get<RuleAsset>(), [&](const std::string& file, Engine::DataAsset& asset, std::vector<Report>&) {
+        seen.push_back(file);
+        if (asset.name() == "Good")
+            Engine::Log::Warning("the good one");
+    });
+    const std::vector<Report> reports = VerifyContent();
+    SetTypeCheck(rttr::type::get<RuleAsset>(), {});
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"resources/BadField.json", "resources/Broken.json", "resources/Good.json",
+                                              "resources/Inline.json"}));
+    EXPECT_TRUE(std::any_of(reports.begin(), reports.end(), [](const Report& r) {
+        return r.where == "resources/Good.json" && r.severity == MessageSeverity::Error && r.message == "the good one";
+    }));
 }
 
 TEST_F(AssetVerifierTest, CommandLineModePrintsReportsAndFailsOnErrors)
