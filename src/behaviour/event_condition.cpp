@@ -1,5 +1,6 @@
 #include "behaviour/event_condition.h"
 
+#include "behaviour/actions/scene_object_action.h"
 #include "behaviour/object_parameter.h"
 #include "behaviour/state_machine.h"
 #include "behaviour/state_machine_behaviour.h"
@@ -39,11 +40,8 @@ namespace StateMachine::Condition::UEvent {
 
 Engine::SceneObject* EventCondition::RequireSceneObject(const ObjectParameter* parameter)
 {
-    Engine::Object* value = parameter ? parameter->Value() : nullptr;
-    if (auto* object = dynamic_cast<Engine::SceneObject*>(value))
+    if (Engine::SceneObject* object = Action::SceneObjectOf(parameter ? parameter->Value() : nullptr))
         return object;
-    if (auto* component = dynamic_cast<Engine::Component*>(value); component && component->sceneObject())
-        return component->sceneObject();
     if (enabled) {
         enabled = false;
         Engine::Log::Warning("SceneObject paramter " + (parameter ? parameter->parameterName : std::string()) +

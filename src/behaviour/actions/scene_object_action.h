@@ -2,6 +2,7 @@
 
 #include "behaviour/actions/parameter_access.h"
 #include "behaviour/actions/run_patterns.h"
+#include "behaviour/message_parameter_type.h"
 #include "behaviour/object_parameter.h"
 #include "behaviour/state_action.h"
 #include "behaviour/string_parameter.h"
@@ -12,9 +13,6 @@
 #include <string_view>
 
 namespace StateMachine::Action {
-
-// The argument a message carries (and the value kind of a custom event's parameter).
-enum class MessageParameterType : std::int32_t { None = 0, Int = 1, Float = 2, String = 3, Object = 4 };
 
 // The scene object an engine object stands for: a scene object itself, or the object of
 // a component; null for anything else and for nothing.

@@ -67,12 +67,6 @@ void Message(std::string_view name)
 
 RTTR_REGISTRATION
 {
-    Enum<MessageParameterType>("StateMachine.Action.MessageParameterType",
-                               {{"None", MessageParameterType::None},
-                                {"Int", MessageParameterType::Int},
-                                {"Float", MessageParameterType::Float},
-                                {"String", MessageParameterType::String},
-                                {"Object", MessageParameterType::Object}});
     Enum<MessageOptions>("StateMachine.Action.MessageOptions",
                          {{"RequireReceiver", MessageOptions::RequireReceiver},
                           {"DontRequireReceiver", MessageOptions::DontRequireReceiver}});
