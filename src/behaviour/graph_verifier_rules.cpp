@@ -1,6 +1,7 @@
 #include "behaviour/any_state.h"
 #include "behaviour/default_reference.h"
 #include "behaviour/global_parameter_collection.h"
+#include "behaviour/graph_name_rules.h"
 #include "behaviour/list_parameter.h"
 #include "behaviour/object_parameter.h"
 #include "behaviour/parameter_fields.h"
@@ -116,6 +117,8 @@ private:
         for (const rttr::property& field : StateMachine::ParameterFieldsOf(type))
             if (const NamedParameter* parameter = StateMachine::GetParameterField(field, instance))
                 CheckParameter(*parameter, place + "." + std::string(field.get_name()));
+        for (StateMachine::NameProblem& problem : StateMachine::CheckNodeNames(node))
+            Error(place + "." + problem.field, std::move(problem.message));
     }
 
     // A reference must name a parameter, of a kind the parameter can go through.
