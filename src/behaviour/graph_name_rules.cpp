@@ -8,6 +8,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/messages.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 
 #include <rttr/instance.h>
 #include <rttr/property.h>
@@ -20,7 +21,8 @@ namespace StateMachine {
 namespace {
 
 enum class NameKind {
-    Class,  // a class of the reflection registry, as EngineTools::GetType finds it
+    Class,     // a class of the reflection registry, as EngineTools::GetType finds it
+    Component, // a component class as a scene object finds it by name: full or simple
     Member, // a public field, else a property, of the class another field names
     Method, // a method of the class another field names that a delayed call can make
     Scene,  // a scene of the build list
@@ -41,8 +43,10 @@ struct NameRule {
 // name, so their rules hold wherever those libraries are linked.
 constexpr NameRule kRules[] = {
     // GetComponent, GetComponentInChildren, AddComponent and Enabled refuse an empty name.
-    {{}, "className", NameKind::Class, {}},
-    {"StateMachine.Condition.HasComponent", "component", NameKind::Class, {}, true},
+    // GetComponentInChildren takes only a registry name.
+    {{}, "className", NameKind::Component, {}},
+    {"StateMachine.Action.GetComponentInChildren", "className", NameKind::Class, {}},
+    {"StateMachine.Condition.HasComponent", "component", NameKind::Component, {}, true},
     {"StateMachine.Action.GetProperty", "component", NameKind::Class, {}},
     {"StateMachine.Action.GetObjectProperty", "component", NameKind::Class, {}},
     {"StateMachine.Action.SetProperty", "component", NameKind::Class, {}},
@@ -51,7 +55,7 @@ constexpr NameRule kRules[] = {
     {"StateMachine.Action.SetProperty", "property", NameKind::Member, "component"},
     // An empty class finds no script, which Invoke reports; an empty method is reported only
     // when the call falls due.
-    {"StateMachine.Action.Math.Invoke", "behaviour", NameKind::Class, {}},
+    {"StateMachine.Action.Math.Invoke", "behaviour", NameKind::Component, {}},
     {"StateMachine.Action.Math.Invoke", "methodName", NameKind::Method, "behaviour", true},
     {"StateMachine.Action.LoadLevel", "level", NameKind::Scene, {}},
     {"StateMachine.Action.CanStreamedLevelBeLoaded", "level", NameKind::Scene, {}},
@@ -91,6 +95,20 @@ std::optional<rttr::type> ClassNamed(const std::string& name)
     return std::nullopt;
 }
 
+std::optional<rttr::type> ComponentClassNamed(const std::string& name)
+{
+    if (std::optional<rttr::type> type = ClassNamed(name))
+        return type;
+    const rttr::type component = rttr::type::get<Engine::Component>();
+    for (const rttr::type& type : rttr::type::get_types()) {
+        const rttr::string_view full = type.get_name();
+        if (type.is_class() && type.is_derived_from(component) &&
+            Engine::SceneObject::NamesType(std::string_view(full.data(), full.size()), name))
+            return type;
+    }
+    return std::nullopt;
+}
+
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // What is wrong with the name, or nothing.
@@ -102,6 +120,10 @@ std::optional<std::string> Problem(const NameRule& rule, const std::string& name
         if (ClassNamed(name))
             return std::nullopt;
         return Quoted(name) + " names no registered class";
+    case NameKind::Component:
+        if (ComponentClassNamed(name))
+            return std::nullopt;
+        return Quoted(name) + " names no registered component class";
     case NameKind::Scene:
         if (Engine::SceneManager::CanLoad(name))
             return std::nullopt;
@@ -115,7 +137,9 @@ std::optional<std::string> Problem(const NameRule& rule, const std::string& name
     }
     // Only against a constant class that exists; its own rule reports one that does not.
     const std::optional<ConstantName> className = ConstantText(type, node, rule.classField);
-    const std::optional<rttr::type> owner = className ? ClassNamed(className->value) : std::nullopt;
+    // Invoke finds its script as a scene object does, by full or simple name.
+    const auto resolve = rule.kind == NameKind::Method ? ComponentClassNamed : ClassNamed;
+    const std::optional<rttr::type> owner = className ? resolve(className->value) : std::nullopt;
     if (!owner)
         return std::nullopt;
     if (rule.kind == NameKind::Member) {
@@ -138,8 +162,15 @@ std::vector<NameProblem> CheckNodeNames(const Node& node)
     const std::string_view typeName(type.get_name().data(), type.get_name().size());
     const rttr::instance instance(node);
     std::vector<NameProblem> problems;
+    // A rule for any node gives way to one for this node's class on the same field.
+    const auto hasOwnRule = [&](std::string_view field) {
+        for (const NameRule& own : kRules)
+            if (own.node == typeName && own.field == field)
+                return true;
+        return false;
+    };
     for (const NameRule& rule : kRules) {
-        if (!rule.node.empty() && rule.node != typeName)
+        if (rule.node.empty() ? hasOwnRule(rule.field) : rule.node != typeName)
             continue;
         const std::optional<ConstantName> name = ConstantText(type, instance, rule.field);
         if (!name || (name->value.empty() && !rule.emptyUnreported))

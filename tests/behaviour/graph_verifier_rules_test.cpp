@@ -76,12 +76,15 @@ TEST_F(GraphVerifierRulesTest, EachRuleIsReportedAgainstItsOwnGraph)
          "'Stamina' names no parameter of this machine or of the global collection"},
         {"resources/UnknownReference.json", "states[1].actions[1].amount.reference", E, "'Owner' names no parameter"},
         // A reference and an empty name that the action refuses itself pass; HasComponent
-        // refuses none, so its empty name is reported.
+        // refuses none, so its empty name is reported. A simple component name passes where
+        // the node finds components as a scene object does, not where it takes a registry name.
         {"resources/UnknownClass.json", "states[1].actions[0].className.value", E,
-         "'Game.NoSuchComponent' names no registered class"},
+         "'Game.NoSuchComponent' names no registered component class"},
         {"resources/UnknownClass.json", "states[1].actions[4].component", E, "'Game.NoSuchComponent' names no registered class"},
+        {"resources/UnknownClass.json", "states[1].actions[6].className.value", E,
+         "'StateMachineBehaviour' names no registered class"},
         {"resources/UnknownClass.json", "states[1].transitions[0].conditions[0].component.value", E,
-         "'' names no registered class"},
+         "'' names no registered component class"},
         {"resources/UnknownMember.json", "states[1].actions[0].property", E,
          "'Engine.RectTransform' has no public field or property 'pivit'"},
         {"resources/UnknownMember.json", "states[1].actions[4].methodName", E,
@@ -179,6 +182,7 @@ TEST_F(GraphVerifierRulesTest, NamesAreCheckedOnlyWhenConstant)
         {"an unknown method of an unknown class", invoke("Game.NoSuchScript", "Purr"), {"behaviour"}},
         {"a method of an empty class that Invoke refuses", invoke("", "Purr"), {}},
         {"an empty method", invoke("Engine.ScriptComponent", ""), {"methodName"}},
+        {"an unknown method of a script named simply", invoke("StateMachineBehaviour", "Purr"), {"methodName"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> fields;

@@ -376,12 +376,19 @@ Component* SceneObject::GetComponent(const rttr::type& type) const
 Component* SceneObject::GetComponent(const std::string& typeName) const
 {
     for (auto& c : components_) {
-        const std::string full(rttr::type::get(*c).get_name());
-        const auto dot = full.find_last_of(".:");
-        if (full == typeName || (dot != std::string::npos && full.compare(dot + 1, std::string::npos, typeName) == 0))
+        const rttr::string_view full = rttr::type::get(*c).get_name();
+        if (NamesType(std::string_view(full.data(), full.size()), typeName))
             return c.get();
     }
     return nullptr;
+}
+
+bool SceneObject::NamesType(std::string_view fullName, std::string_view typeName)
+{
+    if (fullName == typeName)
+        return true;
+    const auto dot = fullName.find_last_of(".:");
+    return dot != std::string_view::npos && fullName.substr(dot + 1) == typeName;
 }
 
 void SceneObject::RemoveComponent(Component* component, std::vector<std::unique_ptr<Object>>& graveyard)

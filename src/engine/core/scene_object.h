@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -140,8 +141,11 @@ public:
     }
     // By reflected type (the type or any type derived from it).
     Component* GetComponent(const rttr::type& type) const;
-    // By registered class name, full ("Qor.General.X") or simple ("X").
+    // By registered class name, full ("Qor.General.X") or simple ("X"): see NamesType.
     Component* GetComponent(const std::string& typeName) const;
+    // Whether `typeName` names the registered class `fullName` as GetComponent reads it: the
+    // whole name, or its part after the last '.' or ':'.
+    static bool NamesType(std::string_view fullName, std::string_view typeName);
 
     // Messages by method name. A receiver without the method is skipped; with
     // RequireReceiver, finding none at all is logged as an error.
