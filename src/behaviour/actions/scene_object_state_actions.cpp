@@ -65,9 +65,12 @@ void Parent::DoWork()
         object->SetParent(SceneObjectIn(target));
 }
 
-rttr::variant MessageAction::Argument() const
+rttr::variant MessageArgument(MessageParameterType type, const Engine::Handle<FloatParameter>& floatParameter,
+                              const Engine::Handle<IntParameter>& intParameter,
+                              const Engine::Handle<StringParameter>& stringParameter,
+                              const Engine::Handle<ObjectParameter>& objectParameter)
 {
-    switch (parameterType) {
+    switch (type) {
     case MessageParameterType::None: break;
     case MessageParameterType::Int: return Read(intParameter);
     case MessageParameterType::Float: return Read(floatParameter);
@@ -75,6 +78,11 @@ rttr::variant MessageAction::Argument() const
     case MessageParameterType::Object: return Read(objectParameter);
     }
     return {};
+}
+
+rttr::variant MessageAction::Argument() const
+{
+    return MessageArgument(parameterType, floatParameter, intParameter, stringParameter, objectParameter);
 }
 
 Engine::SendMessageOptions MessageAction::EngineOptions() const

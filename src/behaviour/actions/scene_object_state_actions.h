@@ -100,6 +100,13 @@ protected:
 // Whether a message must find a receiver; one that finds none is reported by the engine.
 enum class MessageOptions : std::int32_t { RequireReceiver = 0, DontRequireReceiver = 1 };
 
+// The argument of a message or a custom event: the Value of the input that `type` selects,
+// boxed as its own type (an int stays an int); none for None.
+rttr::variant MessageArgument(MessageParameterType type, const Engine::Handle<FloatParameter>& floatParameter,
+                              const Engine::Handle<IntParameter>& intParameter,
+                              const Engine::Handle<StringParameter>& stringParameter,
+                              const Engine::Handle<ObjectParameter>& objectParameter);
+
 // A message by method name with the argument that `parameterType` selects. The derived
 // class sends it to the object (and maybe further).
 class MessageAction : public StandardSceneObjectAction {
