@@ -458,6 +458,22 @@ TEST_F(AnimatorActionsTest, AMissingObjectOrAnimatorSwitchesTheActionOffWithItsW
     }
 }
 
+TEST_F(AnimatorActionsTest, GraphFilesNameEveryActionByItsFullName)
+{
+    const char* names[] = {"SetBool", "SetInt", "SetFloat", "SetTrigger", "ResetTrigger", "GetBool", "GetFloat",
+                           "SetLayerWeight", "GetPlayingState", "Play", "CrossFade", "GetAvatar", "SetAvatar",
+                           "MatchTarget", "InterruptMatchTarget", "StartPlayback", "StopPlayback", "StartRecording",
+                           "StopRecording", "SetIKPosition", "SetIKPositionWeight", "SetIKRotation",
+                           "SetIKRotationWeight", "SetLookAtPosition", "SetLookAtWeight"};
+    const rttr::type base = rttr::type::get<AnimatorAction>();
+    EXPECT_EQ(base.get_name(), "StateMachine.Action.EngineAnimator.AnimatorAction");
+    for (const char* name : names) {
+        const rttr::type type = rttr::type::get_by_name(std::string("StateMachine.Action.EngineAnimator.") + name);
+        EXPECT_TRUE(type.is_valid() && type.is_derived_from(base)) << name;
+        EXPECT_TRUE(type.get_property("sceneObject").is_valid()) << name;
+    }
+}
+
 TEST_F(AnimatorActionsTest, GraphFilesNameTheLimbGoalAndBodyPartAsTextAndKeepRunTimeFieldsOut)
 {
     const Engine::Reflection::JsonReadContext context;

@@ -207,6 +207,15 @@ TEST_F(AnimatorConditionTest, AConditionWhoseAnimatorIsGoneIsFalse)
         EXPECT_FALSE(condition->Validate()) << ConditionTypeName(*condition);
 }
 
+TEST_F(AnimatorConditionTest, GraphFilesNameEveryConditionByItsFullName)
+{
+    for (const char* name : {"GetBool", "GetFloat", "GetInt", "GetLayerWeight", "IsInTransition", "IsName"}) {
+        const rttr::type type = rttr::type::get_by_name(std::string("StateMachine.Condition.EngineAnimator.") + name);
+        EXPECT_TRUE(type.is_valid() && type.is_derived_from<StateCondition>()) << name;
+        EXPECT_TRUE(type.get_property("comparer").is_valid() || type.get_property("equals").is_valid()) << name;
+    }
+}
+
 // A cross-fade started by the action is seen by the conditions on the same object: Idle
 // fades to Walk, the graph follows to Fading while the fade runs and to Walking once the
 // controller plays Walk.
