@@ -3,6 +3,8 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
@@ -33,9 +35,13 @@ struct AudioClock {
     void Tick(float deltaTime)
     {
         const std::vector<Handle<AudioSource>> snapshot = sources;
-        for (const auto& source : snapshot)
+        for (const auto& source : snapshot) {
+            if (!source)
+                continue;
+            source->Advance(deltaTime);
             if (source)
-                source->Advance(deltaTime);
+                source->RemoveIfDone();
+        }
         std::erase_if(sources, [](const Handle<AudioSource>& s) { return !s || s->state_ == AudioSource::State::Stopped; });
     }
 
@@ -192,6 +198,30 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale)
     }
     if (!Audio::backend().PlayOneShot(*this, *oneShot, volumeScale))
         Log::Warning("AudioSource: the clip '" + oneShot->name() + "' could not be started", this);
+}
+
+AudioSource* AudioSource::PlayClipAtPoint(AudioClip* clip, const Vector3& position, float volume)
+{
+    if (!Engine::IsAlive(clip)) {
+        Log::Warning("PlayClipAtPoint was called with a null audio clip");
+        return nullptr;
+    }
+    SceneObject* object = SceneObject::Create("Clip at point");
+    object->transform()->SetPosition(position);
+    auto* source = object->AddComponent<AudioSource>();
+    source->clip = clip;
+    source->volume = volume;
+    source->spatialBlend = 1.0f;
+    source->removeWhenDone_ = true;
+    source->Play();
+    source->RemoveIfDone();
+    return source;
+}
+
+void AudioSource::RemoveIfDone()
+{
+    if (removeWhenDone_ && state_ == State::Stopped)
+        Object::Destroy(sceneObject());
 }
 
 void AudioSource::OnEnable()

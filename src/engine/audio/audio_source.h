@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/animation_curve.h"
+#include "engine/math/vector3.h"
 
 #include <array>
 
@@ -70,6 +71,11 @@ public:
     void UnPause();
     // The clip once, beside the source's own clip; it changes neither clip nor isPlaying.
     void PlayOneShot(AudioClip* oneShot, float volumeScale = 1.0f);
+    // Plays the clip once at the point and volume, on a new fully 3D source on an object of
+    // its own. That object destroys itself once the clip has ended by the source's clock
+    // (so time scale and frame rate do not shorten the sound), or at once when the clip
+    // cannot start. Answers the new source; null, with a warning, without a clip.
+    static AudioSource* PlayClipAtPoint(AudioClip* clip, const Vector3& position, float volume = 1.0f);
     // Sounding or waiting for a delayed start, and not paused.
     bool isPlaying() const { return state_ != State::Stopped && !paused_; }
 
@@ -83,6 +89,8 @@ private:
     bool CanPlay();
     bool StartVoice();
     void Advance(float deltaTime);
+    // A source of PlayClipAtPoint: removes its object once it has stopped.
+    void RemoveIfDone();
 
     std::array<AnimationCurve, 4> customCurves_;
     State state_ = State::Stopped;
@@ -91,6 +99,7 @@ private:
     double delayLeft_ = 0.0;
     int startFrame_ = 0;
     Handle<AudioClip> voiceClip_;
+    bool removeWhenDone_ = false;
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 
 using namespace Engine;
 
@@ -104,6 +106,41 @@ TEST_F(AudioSourceClockTest, PauseHoldsThePositionAndPlayResumes)
     EXPECT_FLOAT_EQ(source->time(), 0.75f) << "a stopped source starts where its position was set";
     source->SetTime(5.0f);
     EXPECT_FLOAT_EQ(source->time(), 1.0f) << "limited to the clip's length";
+}
+
+TEST_F(AudioSourceClockTest, AClipAtAPointSoundsOnItsOwnObjectUntilTheClipHasEnded)
+{
+    Time::SetTimeScale(0.5f); // the sound's length is the clip's, whatever the game's speed
+    AudioSource* atPoint = AudioSource::PlayClipAtPoint(clip, {1, 2, 3}, 0.4f);
+    ASSERT_NE(atPoint, nullptr);
+    EXPECT_NE(atPoint, source);
+    const Handle<SceneObject> object(atPoint->sceneObject());
+    EXPECT_EQ(object->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(atPoint->clip.Get(), clip);
+    EXPECT_FLOAT_EQ(atPoint->volume, 0.4f);
+    EXPECT_FLOAT_EQ(atPoint->spatialBlend, 1.0f);
+    EXPECT_TRUE(atPoint->isPlaying());
+    EXPECT_FALSE(source->isPlaying()) << "the other sources are left alone";
+
+    Frames(3, kFrame);
+    EXPECT_TRUE(object) << "three quarters of the clip";
+    Step(kFrame);
+    EXPECT_FALSE(object) << "removed with the end of the clip";
+}
+
+TEST_F(AudioSourceClockTest, AClipAtAPointThatCannotStartLeavesNoObjectBehind)
+{
+    backend().SetFailsToStart(clip);
+    AudioSource* failed = AudioSource::PlayClipAtPoint(clip, {}, 1.0f);
+    ASSERT_NE(failed, nullptr);
+    const Handle<SceneObject> object(failed->sceneObject());
+    Step(kFrame);
+    EXPECT_FALSE(object);
+
+    const std::size_t objects = runtime().FindObjectsOfType<SceneObject>().size();
+    EXPECT_EQ(AudioSource::PlayClipAtPoint(nullptr, {}, 1.0f), nullptr);
+    EXPECT_TRUE(log_.Contains(LogType::Warning, "PlayClipAtPoint was called with a null audio clip"));
+    EXPECT_EQ(runtime().FindObjectsOfType<SceneObject>().size(), objects);
 }
 
 } // namespace
