@@ -10,18 +10,7 @@ namespace StateMachine::Action::EngineAnimator {
 
 void AnimatorAction::OnEnter()
 {
-    const Engine::SceneObject* object = SceneObjectIn(sceneObject);
-    if (!object) {
-        animator = nullptr;
-        DisableAction(*this, Engine::LogType::Warning, MissingObjectWarning(*this, ""));
-        return;
-    }
-    animator = object->GetComponent<Engine::Animator>();
-    if (!animator)
-        DisableAction(*this, Engine::LogType::Warning,
-                      "Missing Component! " + ActionTypeName(*this) +
-                          " requires the Animator component on the SceneObject. Action disabled! If you added the "
-                          "component in the same state, create a new state to run this action.");
+    animator = EntryComponent<Engine::Animator>(*this, sceneObject, "", "Animator", kAddedInSameState);
 }
 
 void AnimatorParameterAction::OnEnter()

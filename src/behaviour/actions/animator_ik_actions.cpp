@@ -14,7 +14,7 @@ namespace {
 Engine::Vector3 TargetOrPosition(const Engine::Handle<ObjectParameter>& target,
                                  const Engine::Handle<Vector3Parameter>& position)
 {
-    const Engine::SceneObject* aim = target && !target->isNone ? SceneObjectIn(target) : nullptr;
+    const Engine::SceneObject* aim = TargetIn(target);
     return aim ? aim->transform()->position() : Read(position);
 }
 

@@ -19,20 +19,10 @@ Engine::AudioClip* ClipIn(const Engine::Handle<ObjectParameter>& field)
 
 void AudioSourceAction::OnEnter()
 {
-    const Engine::SceneObject* object = SceneObjectIn(sceneObject);
-    if (!object) {
-        DisableAction(*this, Engine::LogType::Warning, MissingObjectWarning(*this, ""));
-        return;
-    }
-    audio = object->GetComponent<Engine::AudioSource>();
-    if (!audio) {
-        DisableAction(*this, Engine::LogType::Warning,
-                      "Missing Component! " + ActionTypeName(*this) +
-                          " requires the AudioSource component on the SceneObject. Action disabled!If you added the "
-                          "component in the same state, create a new state to run this action.");
-        return;
-    }
-    CheckInputs();
+    // This family's advice follows "disabled!" without a blank.
+    audio = EntryComponent<Engine::AudioSource>(*this, sceneObject, "", "AudioSource", kAddedInSameState.substr(1));
+    if (audio)
+        CheckInputs();
 }
 
 void Play::DoWork()
@@ -67,7 +57,7 @@ void PlayOneShot::DoWork()
 
 void PlayClipAtPoint::DoWork()
 {
-    const Engine::SceneObject* at = target && !target->isNone ? SceneObjectOf(target->Value()) : nullptr;
+    const Engine::SceneObject* at = TargetIn(target);
     const Engine::Vector3 where = at ? at->transform()->position() : Read(position);
     Engine::AudioSource::PlayClipAtPoint(ClipIn(clip), where, Read(volume));
 }

@@ -7,17 +7,7 @@ namespace StateMachine::Action::EngineCamera {
 
 void CameraAction::OnEnter()
 {
-    const Engine::SceneObject* object = SceneObjectIn(sceneObject);
-    if (!object) {
-        DisableAction(*this, Engine::LogType::Warning, MissingObjectWarning(*this, ""));
-        return;
-    }
-    camera = object->GetComponent<Engine::Camera>();
-    if (!camera)
-        DisableAction(*this, Engine::LogType::Warning,
-                      "Missing Component! " + ActionTypeName(*this) +
-                          " requires the Camera component on the SceneObject. Action disabled! If you added the "
-                          "component in the same state, create a new state to run this action.");
+    camera = EntryComponent<Engine::Camera>(*this, sceneObject, "", "Camera", kAddedInSameState);
 }
 
 void SetFieldOfView::DoWork()

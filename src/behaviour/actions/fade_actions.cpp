@@ -1,6 +1,7 @@
 #include "behaviour/actions/fade_actions.h"
 
 #include "behaviour/actions/parameter_access.h"
+#include "behaviour/actions/scene_object_action.h"
 #include "behaviour/state_machine.h"
 #include "behaviour/state_machine_behaviour.h"
 #include "engine/core/time.h"
@@ -30,8 +31,8 @@ void ScreenFade::OnUpdate()
 {
     currentTime += Engine::Time::deltaTime();
     Blend();
-    if (currentTime > Read(time) && stateMachine && stateMachine->behaviour)
-        stateMachine->behaviour->SendEvent(Read(finishEvent), rttr::variant());
+    if (currentTime > Read(time))
+        SendEventToRunner(*this, Read(finishEvent));
 }
 
 void ScreenFade::OnImmediateGui()

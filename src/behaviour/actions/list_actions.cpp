@@ -1,5 +1,6 @@
 #include "behaviour/actions/list_actions.h"
 
+#include "behaviour/actions/scene_object_action.h"
 #include "behaviour/boxed_object.h"
 #include "behaviour/state_machine.h"
 #include "behaviour/state_machine_behaviour.h"
@@ -152,11 +153,7 @@ void GetNextElement::StoreElement(const rttr::variant& element, std::int32_t at)
     }
 }
 
-void GetNextElement::Raise(const std::string& eventName) const
-{
-    if (stateMachine && stateMachine->behaviour)
-        stateMachine->behaviour->SendEvent(eventName, rttr::variant());
-}
+void GetNextElement::Raise(const std::string& eventName) const { SendEventToRunner(*this, eventName); }
 
 } // namespace StateMachine::Action::List
 

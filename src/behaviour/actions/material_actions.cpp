@@ -13,30 +13,11 @@
 
 namespace StateMachine::Action {
 
-void ThrowWrongKind(const StateAction& action, const char* input, const Engine::Object& object,
-                    const rttr::type& expected)
-{
-    throw StateMachineError(fmt::format("{}: the {} is a {}, not a {}", ActionTypeName(action), input,
-                                        rttr::type::get(object).get_name().to_string(),
-                                        expected.get_name().to_string()));
-}
-
 void MaterialAction::OnEnter()
 {
-    const Engine::SceneObject* object = SceneObjectIn(sceneObject);
-    if (!object) {
-        const std::string machine = stateMachine ? stateMachine->name() : std::string();
-        DisableAction(*this, Engine::LogType::Warning, MissingObjectWarning(*this, "[" + machine + "]"));
-        return;
-    }
-    renderer = object->GetComponent<Engine::Renderer>();
-    if (!renderer) {
-        DisableAction(*this, Engine::LogType::Warning,
-                      "Missing Component! " + ActionTypeName(*this) +
-                          " requires the Renderer component on the SceneObject. Action disabled!");
-        return;
-    }
-    CheckInputs();
+    renderer = EntryComponent<Engine::Renderer>(*this, sceneObject, MachinePrefix(*this), "Renderer", "");
+    if (renderer)
+        CheckInputs();
 }
 
 int MaterialAction::ChosenIndex() const

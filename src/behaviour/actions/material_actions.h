@@ -2,6 +2,7 @@
 
 #include "behaviour/actions/parameter_access.h"
 #include "behaviour/actions/run_patterns.h"
+#include "behaviour/actions/scene_object_action.h"
 #include "behaviour/color_parameter.h"
 #include "behaviour/float_parameter.h"
 #include "behaviour/int_parameter.h"
@@ -16,23 +17,6 @@
 #include <vector>
 
 namespace StateMachine::Action {
-
-// Raises the error of an input holding an object of another kind than the action needs.
-[[noreturn]] void ThrowWrongKind(const StateAction& action, const char* input, const Engine::Object& object,
-                                 const rttr::type& expected);
-
-// The object an object input holds as the kind the action needs: null for none, and an
-// error (ending the runner's step at the action) for an object of another kind.
-template <class T>
-T* ObjectOfKind(const StateAction& action, const Engine::Handle<ObjectParameter>& field, const char* input)
-{
-    Engine::Object* object = Read(field);
-    if (!object)
-        return nullptr;
-    if (auto* typed = dynamic_cast<T*>(object))
-        return typed;
-    ThrowWrongKind(action, input, *object, rttr::type::get<T>());
-}
 
 // An action on one material of the renderer of the scene object held in its own object
 // parameter, the one `index` chooses. Its entry switches it off with a warning when the

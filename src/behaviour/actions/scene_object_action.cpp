@@ -1,6 +1,8 @@
 #include "behaviour/actions/scene_object_action.h"
 
 #include "behaviour/state_machine.h"
+#include "behaviour/state_machine_behaviour.h"
+#include "behaviour/state_machine_error.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 
@@ -22,7 +24,31 @@ Engine::SceneObject* SceneObjectIn(const Engine::Handle<ObjectParameter>& field)
     return field ? SceneObjectOf(field->Value()) : nullptr;
 }
 
+Engine::SceneObject* TargetIn(const Engine::Handle<ObjectParameter>& field)
+{
+    return field && !field->isNone ? SceneObjectIn(field) : nullptr;
+}
+
 std::string ActionTypeName(const StateAction& action) { return action.get_type().get_name().to_string(); }
+
+std::string MachinePrefix(const StateAction& action)
+{
+    return "[" + (action.stateMachine ? action.stateMachine->name() : std::string()) + "]";
+}
+
+void SendEventToRunner(const StateAction& action, const std::string& eventName)
+{
+    if (action.stateMachine && action.stateMachine->behaviour)
+        action.stateMachine->behaviour->SendEvent(eventName, rttr::variant());
+}
+
+void ThrowWrongKind(const StateAction& action, const char* input, const Engine::Object& object,
+                    const rttr::type& expected)
+{
+    throw StateMachineError(fmt::format("{}: the {} is a {}, not a {}", ActionTypeName(action), input,
+                                        rttr::type::get(object).get_name().to_string(),
+                                        expected.get_name().to_string()));
+}
 
 void DisableAction(StateAction& action, Engine::LogType type, std::string_view reason)
 {
@@ -35,6 +61,12 @@ std::string MissingObjectWarning(const StateAction& action, std::string_view mac
     return fmt::format("{}SceneObject paramter in action {} is null. If you assigned the parameter in the same "
                        "state, create a new state, transition to it and execute this action. Action disabled!",
                        machinePrefix, ActionTypeName(action));
+}
+
+std::string MissingComponentWarning(const StateAction& action, std::string_view component, std::string_view advice)
+{
+    return fmt::format("Missing Component! {} requires the {} component on the SceneObject. Action disabled!{}",
+                       ActionTypeName(action), component, advice);
 }
 
 void DisableCouldNotExecute(StateAction& action, std::string_view reason)
@@ -59,8 +91,7 @@ bool RequireText(StateAction& action, std::string_view text, std::string_view wh
 void SceneObjectAction::OnEnter()
 {
     if (!Subject()) {
-        const std::string machine = stateMachine ? stateMachine->name() : std::string();
-        DisableAction(*this, Engine::LogType::Warning, MissingObjectWarning(*this, "[" + machine + "]"));
+        DisableAction(*this, Engine::LogType::Warning, MissingObjectWarning(*this, MachinePrefix(*this)));
         return;
     }
     CheckInputs();

@@ -118,7 +118,7 @@ void AddComponent::DoWork()
 
 void PlacedCopyAction::Place(const Engine::SceneObject& original)
 {
-    const Engine::SceneObject* at = target && !target->isNone ? SceneObjectOf(target->Value()) : nullptr;
+    const Engine::SceneObject* at = TargetIn(target);
     const Engine::Vector3 where = at ? at->transform()->position() : Read(position);
     Write(store, Engine::Instantiate(&original, where, Engine::Quaternion::Euler(Read(rotation))));
 }

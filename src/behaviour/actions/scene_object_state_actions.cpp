@@ -116,8 +116,7 @@ Engine::ScriptComponent* Invoke::Script() const
 void Invoke::OnEnter()
 {
     if (!SceneObjectIn(sceneObject)) {
-        const std::string machine = stateMachine ? stateMachine->name() : std::string();
-        DisableAction(*this, Engine::LogType::Warning, MissingObjectWarning(*this, "[" + machine + "] "));
+        DisableAction(*this, Engine::LogType::Warning, MissingObjectWarning(*this, MachinePrefix(*this) + " "));
         return;
     }
     if (!Script()) {

@@ -1,5 +1,6 @@
 #include "behaviour/conditions/condition_inputs.h"
 
+#include "behaviour/actions/scene_object_action.h"
 #include "behaviour/state_machine.h"
 #include "behaviour/state_machine_error.h"
 #include "engine/core/log.h"
@@ -30,7 +31,8 @@ Engine::SceneObject* SceneObjectInput(const StateCondition& condition, const Eng
     Engine::Object* object = InputValue(input);
     if (!object)
         return nullptr;
-    if (auto* sceneObject = dynamic_cast<Engine::SceneObject*>(object))
+    // A component (a getter may store a transform) stands for its scene object.
+    if (Engine::SceneObject* sceneObject = Action::SceneObjectOf(object))
         return sceneObject;
     throw StateMachineError("Condition " + ConditionTypeName(condition) + ": parameter '" + input->parameterName +
                             "' holds " + std::string(rttr::type::get(*object).get_name()) + " '" + object->name() +

@@ -191,6 +191,11 @@ void Animator::MatchTarget(const Vector3& matchPosition, const Quaternion& match
                            const MatchTargetWeightMask& weightMask, float startNormalizedTime,
                            float targetNormalizedTime)
 {
+    // Graphs ask again every frame: a match under way goes on, and one whose window is
+    // already over is not started, or partial weights would move the object again at each
+    // call after it completed.
+    if (match_.active || (!layers_.empty() && layers_.front().current().normalizedTime >= targetNormalizedTime))
+        return;
     match_ = {true, matchPosition, matchRotation, target, weightMask, startNormalizedTime, targetNormalizedTime};
 }
 

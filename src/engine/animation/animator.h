@@ -153,6 +153,7 @@ public:
     // root and body have a pose here, the object's: when the match completes (that time
     // reached, or interrupted with completeMatch) the object moves to the target, by the
     // position weight per axis and the rotation weight. Other parts only record the match.
+    // A request while a match is under way, or after its window's end, is ignored.
     void MatchTarget(const Vector3& matchPosition, const Quaternion& matchRotation, AvatarTarget target,
                      const MatchTargetWeightMask& weightMask, float startNormalizedTime,
                      float targetNormalizedTime = 1.0f);

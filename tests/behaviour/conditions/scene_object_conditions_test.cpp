@@ -123,8 +123,12 @@ TEST_F(SceneObjectConditionTest, DistanceIsStrictAndPrefersTheSecondObject)
         EXPECT_EQ(distance->Validate(), c.expected) << c.name;
     }
 
+    auto* byComponent = Make<Distance>();
+    byComponent->first = Holding(cat->transform(), "First");
+    byComponent->value = Constant<FloatParameter>(2.0f);
+    EXPECT_TRUE(byComponent->Validate()) << "a component stands for its object";
     auto* wrongKind = Make<Distance>();
-    wrongKind->first = Holding(cat->transform(), "First");
+    wrongKind->first = Holding(Make<FloatParameter>(), "First");
     EXPECT_THROW(wrongKind->Validate(), StateMachine::StateMachineError);
 }
 
@@ -162,28 +166,39 @@ TEST_F(SceneObjectConditionTest, AMissingObjectSwitchesTheConditionOffForTheCopy
     EXPECT_EQ(log_.Count(Engine::LogType::Warning), 1);
 }
 
-// A component where a scene object is needed is a type error: it ends the runner's step,
-// is logged with the runner as context, and the runner stays where it is.
-TEST_F(SceneObjectConditionTest, AComponentInPlaceOfASceneObjectEndsTheStep)
+// A component stands for its scene object; any other kind of object where a scene object
+// is needed is a type error: it ends the runner's step, is logged with the runner as
+// context, and the runner stays where it is.
+TEST_F(SceneObjectConditionTest, AComponentStandsForItsObjectAnotherKindEndsTheStep)
 {
-    StateMachine::StateMachine* graph = Graph("CatBox");
-    AddAny(graph);
-    StateMachine::State* idle = AddState(graph, "Idle", true);
-    StateMachine::State* walk = AddState(graph, "Walk");
     SceneObject* bowl = SceneObject::Create("Bowl");
-    auto* near = Attach(AddTransition(idle, walk), Make<Distance>());
-    near->first = Holding(bowl->transform(), "Bowl");
-    near->value = Constant<FloatParameter>(100.0f);
+    auto runWith = [&](Engine::Object* held) {
+        StateMachine::StateMachine* graph = Graph("CatBox");
+        AddAny(graph);
+        StateMachine::State* idle = AddState(graph, "Idle", true);
+        StateMachine::State* walk = AddState(graph, "Walk");
+        auto* near = Attach(AddTransition(idle, walk), Make<Distance>());
+        near->first = Holding(held, "Bowl");
+        near->value = Constant<FloatParameter>(100.0f);
+        near->comparer = FloatComparer::Less;
+        return Run(graph);
+    };
 
-    StateMachine::StateMachineBehaviour* runner = Run(graph);
+    StateMachine::StateMachineBehaviour* byComponent = runWith(bowl->transform());
     Frames(2);
-    EXPECT_EQ(runner->currentState->name(), "Idle");
+    EXPECT_EQ(byComponent->currentState->name(), "Walk");
+    EXPECT_EQ(log_.Count(Engine::LogType::Exception), 0);
+    byComponent->sceneObject()->SetActive(false);
+
+    StateMachine::StateMachineBehaviour* byAsset = runWith(Make<FloatParameter>());
+    Frames(2);
+    EXPECT_EQ(byAsset->currentState->name(), "Idle");
     EXPECT_EQ(log_.Count(Engine::LogType::Exception), 2);
     bool withRunner = false;
     for (const Engine::LogMessage& message : log_.Messages())
         withRunner |= message.type == Engine::LogType::Exception &&
                       message.message.find("StateMachine.Condition.Distance") != std::string::npos &&
-                      message.contextInstanceId == runner->GetInstanceID();
+                      message.contextInstanceId == byAsset->GetInstanceID();
     EXPECT_TRUE(withRunner);
 }
 

@@ -158,6 +158,19 @@ TEST_F(AnimationPhaseTest, TargetMatchingMovesTheRootByItsWeightsWhenItCompletes
     EXPECT_EQ(cat_->transform()->position(), Vector3(0.0f, 1.0f, 0.0f)) << "completed at once";
 }
 
+// A graph repeats its request every frame: the match completes once, so partial weights
+// do not creep on toward the target afterwards.
+TEST_F(AnimationPhaseTest, TargetMatchingAskedEveryFrameCompletesOnce)
+{
+    const MatchTargetWeightMask half{Vector3(0.5f, 0.0f, 0.0f), 0.0f};
+    for (int frame = 0; frame < 90; ++frame) {
+        animator_->MatchTarget(Vector3(4.0f, 0.0f, 0.0f), Quaternion::identity, AvatarTarget::Root, half, 0.0f, 0.5f);
+        Frames(1);
+    }
+    EXPECT_FALSE(animator_->isMatchingTarget());
+    EXPECT_EQ(cat_->transform()->position(), Vector3(2.0f, 0.0f, 0.0f));
+}
+
 } // namespace AnimationPhaseTests
 
 RTTR_REGISTRATION
