@@ -114,7 +114,8 @@ TEST_F(Trigger2DBridgeTest, EachTwoDimensionalTriggerTypeIsRaisedByItsContact)
         auto* trigger = door->AddComponent<EngineEventTrigger>();
         trigger->type = c.type;
         std::vector<std::string> heard;
-        trigger->onTrigger.Add([&heard](Engine::SceneObject* object) { heard.push_back(object ? object->name() : "none"); });
+        trigger->onTrigger.Add(
+            [&heard](Engine::SceneObject* object) { heard.push_back(object ? object->name() : "none"); });
         Engine::SceneObject* cat = Engine::SceneObject::Create("Cat");
         Drop(*cat);
         Frames(100, kStep);

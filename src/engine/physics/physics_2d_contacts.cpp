@@ -62,8 +62,8 @@ void ContactReporter2D::Deliver(Contact2D& pair, Phase phase) const
     for (int side = 0; side < 2; ++side) {
         if (phase != Phase::Enter && !pair.heard[side])
             continue;
-        const bool heard = side == 0 ? DeliverTo(pair.a, pair.b, pair, true, phase)
-                                     : DeliverTo(pair.b, pair.a, pair, false, phase);
+        const bool heard =
+            side == 0 ? DeliverTo(pair.a, pair.b, pair, true, phase) : DeliverTo(pair.b, pair.a, pair, false, phase);
         if (phase == Phase::Enter)
             pair.heard[side] = heard;
     }
@@ -104,7 +104,8 @@ bool ContactReporter2D::DeliverTo(const ContactParty2D& self, const ContactParty
         if (phase != Phase::Exit) {
             const float towardsSelf = selfIsA ? -1.0f : 1.0f;
             for (const ContactPoint2D& point : pair.points)
-                collision.contacts.push_back({point.point, {point.normal.x * towardsSelf, point.normal.y * towardsSelf}});
+                collision.contacts.push_back(
+                    {point.point, {point.normal.x * towardsSelf, point.normal.y * towardsSelf}});
         }
         auto hook = phase == Phase::Enter  ? &Component::OnCollisionEnter2D
                     : phase == Phase::Stay ? &Component::OnCollisionStay2D

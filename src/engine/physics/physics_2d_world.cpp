@@ -90,7 +90,8 @@ Shape2D ShapeOf(const Collider2D& collider, const Pose2D& frame)
         const Vector2 c = box->offset;
         const float hx = box->size.x * 0.5f;
         const float hy = box->size.y * 0.5f;
-        const Vector2 corners[4] = {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
+        const Vector2 corners[4] = {
+            {c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
         bool finite = true;
         for (int i = 0; i < 4; ++i) {
             shape.points[i] = inFrame(corners[i]);
@@ -143,7 +144,7 @@ struct ColliderEntry {
     std::uint64_t id = 0;
     Collider2D* component = nullptr;
     Handle<Collider2D> handle;
-    std::uint64_t bodyId = 0;  // 0: no body; the collider then has a static body of its own
+    std::uint64_t bodyId = 0; // 0: no body; the collider then has a static body of its own
     b2Body* ownBody = nullptr;
     Pose2D ownPose;
     b2Fixture* fixture = nullptr;
@@ -171,7 +172,7 @@ std::string Describe(const Component& component)
 
 struct Physics2DWorld::State {
     b2World world{b2Vec2(0.0f, -9.81f)};
-    std::map<std::uint64_t, BodyEntry> bodies;       // in order of arrival
+    std::map<std::uint64_t, BodyEntry> bodies;        // in order of arrival
     std::map<std::uint64_t, ColliderEntry> colliders; // in order of arrival
     std::unordered_map<const Rigidbody2D*, std::uint64_t> bodyIds;
     std::unordered_map<const Collider2D*, std::uint64_t> colliderIds;
@@ -206,10 +207,7 @@ struct Physics2DWorld::State {
         }
     }
 
-    static float CheckedMass(const BodyEntry& b)
-    {
-        return Finite(b.mass) && b.mass > 0.0f ? b.mass : 1.0f;
-    }
+    static float CheckedMass(const BodyEntry& b) { return Finite(b.mass) && b.mass > 0.0f ? b.mass : 1.0f; }
 
     void SyncBody(BodyEntry& b)
     {
@@ -245,7 +243,8 @@ struct Physics2DWorld::State {
                 b.gravityScale = rb.gravityScale;
             } else {
                 Log::Warning("The gravity scale of " + Describe(rb) + " is not finite; it stays " +
-                                 std::to_string(b.gravityScale), &rb);
+                                 std::to_string(b.gravityScale),
+                             &rb);
                 rb.gravityScale = b.gravityScale;
             }
         }
@@ -292,7 +291,8 @@ struct Physics2DWorld::State {
                 if (pose.finite())
                     c.ownBody->SetTransform({pose.position.x, pose.position.y}, pose.angle / kDegreesPerRadian);
                 else
-                    Log::Warning("The pose of " + Describe(collider) + " is not finite; it stays where it is", &collider);
+                    Log::Warning("The pose of " + Describe(collider) + " is not finite; it stays where it is",
+                                 &collider);
                 c.ownPose = pose;
             }
             frame = c.ownPose;
@@ -421,7 +421,8 @@ struct Physics2DWorld::State {
 
     // Whether the two fixtures touch, with the points and the normal from `first` to
     // `second` when they are a collision.
-    static bool Touch(const b2Fixture& first, const b2Fixture& second, bool trigger, std::vector<ContactPoint2D>& points)
+    static bool Touch(const b2Fixture& first, const b2Fixture& second, bool trigger,
+                      std::vector<ContactPoint2D>& points)
     {
         const b2Transform& xf1 = first.GetBody()->GetTransform();
         const b2Transform& xf2 = second.GetBody()->GetTransform();
@@ -438,7 +439,8 @@ struct Physics2DWorld::State {
         const b2Transform& xfb = swap ? xf1 : xf2;
         b2Manifold manifold;
         if (a->GetType() == b2Shape::e_circle)
-            b2CollideCircles(&manifold, static_cast<const b2CircleShape*>(a), xfa, static_cast<const b2CircleShape*>(b), xfb);
+            b2CollideCircles(&manifold, static_cast<const b2CircleShape*>(a), xfa, static_cast<const b2CircleShape*>(b),
+                             xfb);
         else if (b->GetType() == b2Shape::e_circle)
             b2CollidePolygonAndCircle(&manifold, static_cast<const b2PolygonShape*>(a), xfa,
                                       static_cast<const b2CircleShape*>(b), xfb);

@@ -21,7 +21,10 @@ public:
     Vector2 velocity{0.0f, 0.0f};
 
     bool isKinematic() const { return bodyType == RigidbodyType2D::Kinematic; }
-    void SetIsKinematic(bool kinematic) { bodyType = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic; }
+    void SetIsKinematic(bool kinematic)
+    {
+        bodyType = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -41,7 +41,7 @@ struct PairCase {
     const char* name;
     int firstBody; // -1: no body, else a RigidbodyType2D
     int secondBody;
-    bool trigger;  // the second collider is a trigger
+    bool trigger;      // the second collider is a trigger
     const char* heard; // what the first one hears, or "" for nothing
 };
 
@@ -70,21 +70,21 @@ constexpr int kDynamic = static_cast<int>(RigidbodyType2D::Dynamic);
 constexpr int kKinematic = static_cast<int>(RigidbodyType2D::Kinematic);
 constexpr int kStatic = static_cast<int>(RigidbodyType2D::Static);
 
-INSTANTIATE_TEST_SUITE_P(Pairs, PairRulesTest,
-                         ::testing::Values(PairCase{"NoBodies", kNone, kNone, false, ""},
-                                           PairCase{"NoBodiesTrigger", kNone, kNone, true, ""},
-                                           PairCase{"DynamicOnStatic", kDynamic, kNone, false, "CollisionEnter"},
-                                           PairCase{"DynamicOnDynamic", kDynamic, kDynamic, false, "CollisionEnter"},
-                                           PairCase{"KinematicOnStatic", kKinematic, kNone, false, ""},
-                                           PairCase{"KinematicOnKinematic", kKinematic, kKinematic, false, ""},
-                                           PairCase{"KinematicOnDynamic", kKinematic, kDynamic, false, "CollisionEnter"},
-                                           PairCase{"StaticBodyOnStatic", kStatic, kNone, false, ""},
-                                           PairCase{"StaticBodyInTrigger", kStatic, kNone, true, ""},
-                                           PairCase{"DynamicInTrigger", kDynamic, kNone, true, "TriggerEnter"},
-                                           PairCase{"KinematicInTrigger", kKinematic, kNone, true, "TriggerEnter"},
-                                           PairCase{"KinematicInKinematicTrigger", kKinematic, kKinematic, true,
-                                                    "TriggerEnter"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PairRulesTest,
+    ::testing::Values(PairCase{"NoBodies", kNone, kNone, false, ""},
+                      PairCase{"NoBodiesTrigger", kNone, kNone, true, ""},
+                      PairCase{"DynamicOnStatic", kDynamic, kNone, false, "CollisionEnter"},
+                      PairCase{"DynamicOnDynamic", kDynamic, kDynamic, false, "CollisionEnter"},
+                      PairCase{"KinematicOnStatic", kKinematic, kNone, false, ""},
+                      PairCase{"KinematicOnKinematic", kKinematic, kKinematic, false, ""},
+                      PairCase{"KinematicOnDynamic", kKinematic, kDynamic, false, "CollisionEnter"},
+                      PairCase{"StaticBodyOnStatic", kStatic, kNone, false, ""},
+                      PairCase{"StaticBodyInTrigger", kStatic, kNone, true, ""},
+                      PairCase{"DynamicInTrigger", kDynamic, kNone, true, "TriggerEnter"},
+                      PairCase{"KinematicInTrigger", kKinematic, kNone, true, "TriggerEnter"},
+                      PairCase{"KinematicInKinematicTrigger", kKinematic, kKinematic, true, "TriggerEnter"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A shape landing on another, in both orders of arrival: the collision record.
 struct LandingCase {
@@ -104,7 +104,9 @@ TEST_P(LandingTest, ALandingReportsTheOtherPartyPointsNormalsAndRelativeVelocity
             return Circle("Ground", {0, 0}, 0.5f);
         return Box("Ground", {0, 0});
     };
-    auto faller = [&]() -> Collider2D* { return c.fallerCircle ? static_cast<Collider2D*>(Circle("Faller", {0, 3})) : Box("Faller", {0, 3}); };
+    auto faller = [&]() -> Collider2D* {
+        return c.fallerCircle ? static_cast<Collider2D*>(Circle("Faller", {0, 3})) : Box("Faller", {0, 3});
+    };
     Collider2D* g = c.groundFirst ? ground() : nullptr;
     Collider2D* f = faller();
     if (!g)
@@ -188,13 +190,14 @@ TEST_P(EndingTest, TheRemainingPartyGetsTheExitAtTheNextStep)
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, EndingTest,
-    ::testing::Values(EndingCase{"MoverDisabled", [](Collider2D& x) { x.SetEnabled(false); }, false, "Mover"},
-                      EndingCase{"MoverDeactivated", [](Collider2D& x) { x.sceneObject()->SetActive(false); }, false, "Mover"},
-                      EndingCase{"MoverDestroyed", [](Collider2D& x) { Object::Destroy(x.sceneObject()); }, false, "none"},
-                      EndingCase{"MoverDestroyedAtOnce", [](Collider2D& x) { Object::DestroyImmediate(x.sceneObject()); },
-                                 false, "none"},
-                      EndingCase{"ZoneDisabled", [](Collider2D& x) { x.SetEnabled(false); }, true, "Zone"},
-                      EndingCase{"ZoneDestroyedAtOnce", [](Collider2D& x) { Object::DestroyImmediate(&x); }, true, "none"}),
+    ::testing::Values(
+        EndingCase{"MoverDisabled", [](Collider2D& x) { x.SetEnabled(false); }, false, "Mover"},
+        EndingCase{"MoverDeactivated", [](Collider2D& x) { x.sceneObject()->SetActive(false); }, false, "Mover"},
+        EndingCase{"MoverDestroyed", [](Collider2D& x) { Object::Destroy(x.sceneObject()); }, false, "none"},
+        EndingCase{"MoverDestroyedAtOnce", [](Collider2D& x) { Object::DestroyImmediate(x.sceneObject()); }, false,
+                   "none"},
+        EndingCase{"ZoneDisabled", [](Collider2D& x) { x.SetEnabled(false); }, true, "Zone"},
+        EndingCase{"ZoneDestroyedAtOnce", [](Collider2D& x) { Object::DestroyImmediate(&x); }, true, "none"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Contacts2DTest, AHandlerMayDestroyObjectsDuringTheDelivery)
@@ -272,8 +275,9 @@ TEST_F(Contacts2DTest, TheOrderFollowsArrivalAndExitsComeBeforeEnters)
 
     mover->transform()->SetPosition({5, 0, 0});
     Steps(1);
-    EXPECT_THAT(Take(), ElementsAre("Left: TriggerExit Mover", "Mover: TriggerExit Left", "Mover: TriggerEnter Right",
-                                    "Right: TriggerEnter Mover", "Right: TriggerStay Early", "Early: TriggerStay Right"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Left: TriggerExit Mover", "Mover: TriggerExit Left", "Mover: TriggerEnter Right",
+                            "Right: TriggerEnter Mover", "Right: TriggerStay Early", "Early: TriggerStay Right"));
 }
 
 // A pile of boxes and circles dropped onto a floor through a trigger.

@@ -158,13 +158,21 @@ TEST_P(RefusedTest, NonFiniteValuesNeverReachTheWorld)
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RefusedTest,
-    ::testing::Values(RefusedCase{"Velocity", [](Rigidbody2D& b) { b.velocity = {kNaN, 0}; }, "velocity of"},
-                      RefusedCase{"GravityScale", [](Rigidbody2D& b) { b.gravityScale = kInfinity; }, "gravity scale of"},
-                      RefusedCase{"Position", [](Rigidbody2D& b) { b.transform()->SetPosition({kNaN, 0, 0}); },
-                                  "pose of"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, RefusedTest,
+                         ::testing::Values(RefusedCase{"Velocity",
+                                                       [](Rigidbody2D& b) {
+                                                           b.velocity = {kNaN, 0};
+                                                       },
+                                                       "velocity of"},
+                                           RefusedCase{"GravityScale",
+                                                       [](Rigidbody2D& b) { b.gravityScale = kInfinity; },
+                                                       "gravity scale of"},
+                                           RefusedCase{"Position",
+                                                       [](Rigidbody2D& b) {
+                                                           b.transform()->SetPosition({kNaN, 0, 0});
+                                                       },
+                                                       "pose of"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(World2DTest, AShapeWithoutAreaWarnsOnceAndTakesNoPartUntilItHasOne)
 {
@@ -191,18 +199,20 @@ TEST_F(World2DTest, ACollidersBodyIsTheNearestEnabledOneAbove)
     Box("Floor", {0, 0}, {4, 4});
 
     Steps(1);
-    EXPECT_THAT(Take(), ElementsAre("Paw: CollisionEnter Floor", "Cat: CollisionEnter Floor",
-                                    "Floor: CollisionEnter Paw"));
-    EXPECT_EQ(Runtime::Current().FindSceneObject("Floor")->GetComponent<ContactLog>()->lastCollision.rigidbody, catBody);
+    EXPECT_THAT(Take(),
+                ElementsAre("Paw: CollisionEnter Floor", "Cat: CollisionEnter Floor", "Floor: CollisionEnter Paw"));
+    EXPECT_EQ(Runtime::Current().FindSceneObject("Floor")->GetComponent<ContactLog>()->lastCollision.rigidbody,
+              catBody);
 
     // Without its body the paw is a static collider, and two static colliders do not pair.
     catBody->SetEnabled(false);
     Steps(1);
-    EXPECT_THAT(Take(), ElementsAre("Paw: CollisionExit Floor", "Cat: CollisionExit Floor", "Floor: CollisionExit Paw"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Paw: CollisionExit Floor", "Cat: CollisionExit Floor", "Floor: CollisionExit Paw"));
     catBody->SetEnabled(true);
     Steps(1);
-    EXPECT_THAT(Take(), ElementsAre("Paw: CollisionEnter Floor", "Cat: CollisionEnter Floor",
-                                    "Floor: CollisionEnter Paw"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Paw: CollisionEnter Floor", "Cat: CollisionEnter Floor", "Floor: CollisionEnter Paw"));
 }
 
 } // namespace
