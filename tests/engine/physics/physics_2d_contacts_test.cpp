@@ -222,6 +222,27 @@ TEST_F(Contacts2DTest, AHandlerMayDestroyObjectsDuringTheDelivery)
     EXPECT_THAT(Take(), ElementsAre("Zone: TriggerExit none", "Zone: TriggerExit none"));
 }
 
+TEST_F(Contacts2DTest, HandlersMayAddAndSwitchOffListenersDuringTheDelivery)
+{
+    NoGravity();
+    auto* zone = Box("Zone", {0, 0}, {4, 4}, true);
+    auto* a = Box("A", {-1, 0});
+    Body(a);
+    auto* b = Box("B", {1, 0});
+    Body(b);
+    zone->sceneObject()->GetComponent<ContactLog>()->react = [zone](const std::string&, Collider2D* other) {
+        if (other->sceneObject()->name() == "A")
+            zone->sceneObject()->AddComponent<ContactLog>();
+    };
+    a->sceneObject()->GetComponent<ContactLog>()->react = [b](const std::string&, Collider2D*) {
+        b->sceneObject()->GetComponent<ContactLog>()->SetEnabled(false);
+    };
+    Steps(1);
+    // The zone's new listener hears the next report; B's silenced one hears none.
+    EXPECT_THAT(Take(), ElementsAre("Zone: TriggerEnter A", "A: TriggerEnter Zone", "Zone: TriggerEnter B",
+                                    "Zone: TriggerEnter B"));
+}
+
 TEST_F(Contacts2DTest, AHandlerEndingAPairDuringTheDeliveryGetsItsExitAtTheNextStep)
 {
     NoGravity();
