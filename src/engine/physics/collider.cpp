@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/bounds_transform.h"
+#include "engine/physics/physics_2d_world.h"
 #include "engine/physics/pointer_events.h"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ Bounds SphereCollider::bounds() const
 }
 
 int Collider2D::layer() const { return sceneObject()->layer(); }
+
+void Collider2D::OnEnable() { Physics2DWorld::Current().Add(*this); }
+
+void Collider2D::OnDisable() { Physics2DWorld::Current().Remove(*this); }
 
 Bounds BoxCollider2D::bounds() const
 {

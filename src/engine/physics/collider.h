@@ -50,6 +50,10 @@ public:
     // The world-space box around the shape; flat in z.
     virtual Bounds bounds() const = 0;
     int layer() const;
+
+    // Enabled colliders take part in the 2D world (Physics2DWorld).
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class BoxCollider2D : public Collider2D {

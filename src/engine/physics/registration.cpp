@@ -1,11 +1,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/reflection/registration.h"
 
 RTTR_REGISTRATION
 {
     using namespace Engine;
     using Engine::Reflection::Class;
+    using Engine::Reflection::Enum;
     Class<Collider>("Engine.Collider").Field("isTrigger", &Collider::isTrigger);
     Class<BoxCollider>("Engine.BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
     Class<SphereCollider>("Engine.SphereCollider")
@@ -22,4 +24,12 @@ RTTR_REGISTRATION
         .Field("velocity", &Rigidbody::velocity)
         .Field("angularVelocity", &Rigidbody::angularVelocity)
         .Field("isKinematic", &Rigidbody::isKinematic);
+    Enum<RigidbodyType2D>("Engine.RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
+                                                     {"Kinematic", RigidbodyType2D::Kinematic},
+                                                     {"Static", RigidbodyType2D::Static}});
+    Class<Rigidbody2D>("Engine.Rigidbody2D")
+        .Field("bodyType", &Rigidbody2D::bodyType)
+        .Field("mass", &Rigidbody2D::mass)
+        .Field("gravityScale", &Rigidbody2D::gravityScale)
+        .Field("velocity", &Rigidbody2D::velocity);
 }
