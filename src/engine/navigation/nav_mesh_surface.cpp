@@ -29,8 +29,10 @@ void NavMeshSurface::OnEnable()
 
 void NavMeshSurface::OnDisable()
 {
+    if (!mesh_)
+        return;
     NavigationWorld& world = NavigationWorld::Current();
-    if (mesh_ && world.mesh() == mesh_)
+    if (world.mesh() == mesh_)
         world.SetMesh(nullptr);
 }
 

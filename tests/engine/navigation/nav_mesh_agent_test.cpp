@@ -167,22 +167,37 @@ TEST_F(NavMeshAgentTest, StoppingHaltsItAndResumingWalksOn)
     EXPECT_GT(Position(agent).x, halted.x);
 }
 
-TEST_F(NavMeshAgentTest, StoppingTheUpdatesLeavesTheObjectWhereItIs)
+TEST_F(NavMeshAgentTest, StoppingTheUpdatesLeavesTheObjectToOthersUntilResumed)
 {
     NavMeshAgent* agent = Agent({2, 0, -6});
     agent->SetDestination({8, 0, -6});
     Frames(20);
     agent->Stop(true);
-    const Quaternion turned = agent->transform()->rotation();
-    agent->transform()->SetRotation(Quaternion::identity);
-    agent->SetVelocity({0, 0, 1});
+    agent->transform()->SetPositionAndRotation({4, 0, 4}, Quaternion::identity);
     Frames(10);
+    EXPECT_EQ(Position(agent), Vector3(4, 0, 4)) << "the agent neither follows nor writes the object";
     EXPECT_EQ(agent->transform()->rotation(), Quaternion::identity);
-    (void)turned;
     agent->Resume();
-    const Vector3 before = Position(agent);
     Frames(10);
-    EXPECT_GT(Position(agent).x, before.x);
+    EXPECT_LT(FlatDistance(Position(agent), {8, 0, -6}), FlatDistance({4, 0, 4}, {8, 0, -6}))
+        << "resumed, it walks on from where the object was put";
+}
+
+TEST_F(NavMeshAgentTest, DisablingDropsThePathAndEnablingPutsItBackOnTheMesh)
+{
+    NavMeshAgent* agent = Agent({2, 0, -6});
+    agent->SetDestination({8, 0, -6});
+    Frames(10);
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), 0.0f);
+    const Vector3 left = Position(agent);
+    Frames(10);
+    EXPECT_EQ(Position(agent), left);
+    agent->transform()->SetPosition({-3, 0.5f, 3});
+    agent->SetEnabled(true);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_NEAR(Position(agent).y, 0.1f, 0.05f);
 }
 
 TEST_F(NavMeshAgentTest, WarpMovesOnTheMeshOnlyAndDropsThePath)
