@@ -211,11 +211,18 @@ void NavMeshAgent::NavigationStep(float deltaTime)
     if (!onMesh_)
         return;
 
+    if (link_.valid && !autoTraverseOffMeshLink) {
+        // Waiting for CompleteOffMeshLink: whoever crosses the link moves the object meanwhile.
+        velocity_ = desiredVelocity_ = Vector3::zero;
+        velocityFromOutside_ = false;
+        UpdateRemaining();
+        return;
+    }
     if (link_.valid) {
-        if (autoTraverseOffMeshLink && !stopped_)
-            CrossLink(deltaTime);
-        else
+        if (stopped_)
             velocity_ = desiredVelocity_ = Vector3::zero;
+        else
+            CrossLink(deltaTime);
     } else if (stopped_) {
         velocity_ = desiredVelocity_ = Vector3::zero;
     } else if (velocityFromOutside_) {

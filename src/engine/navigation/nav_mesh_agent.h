@@ -35,7 +35,8 @@ struct OffMeshLinkData {
 // velocity at `angularSpeed`, and stays on the mesh. A velocity set from outside (root
 // motion fed back) moves it instead for the next phase, kept on the mesh.
 // Reaching the start of an off-mesh link it gets on the link: with automatic traversal it
-// crosses at its speed, else it waits there until CompleteOffMeshLink.
+// crosses at its speed, else it waits there until CompleteOffMeshLink, leaving the object
+// to whoever crosses the link meanwhile.
 class NavMeshAgent : public Component {
     RTTR_ENABLE(Component)
 public:

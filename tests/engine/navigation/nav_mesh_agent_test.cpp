@@ -257,6 +257,9 @@ TEST_F(NavMeshAgentTest, WithoutAutomaticTraversalItWaitsOnTheLinkUntilCompleted
     Frames(30);
     EXPECT_TRUE(agent->isOnOffMeshLink());
     EXPECT_EQ(Vector3::Distance(Position(agent), waiting), 0.0f);
+    agent->transform()->SetPosition({0, 0.5f, 13});
+    Frames(3);
+    EXPECT_EQ(Position(agent), Vector3(0, 0.5f, 13)) << "the object is left to whoever crosses the link";
 
     agent->CompleteOffMeshLink();
     EXPECT_FALSE(agent->isOnOffMeshLink());

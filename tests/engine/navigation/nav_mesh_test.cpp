@@ -129,3 +129,24 @@ TEST_F(NavMeshTest, ASceneBuildsItsMeshWhenItLoadsAndDropsItWhenItGoes)
 }
 
 } // namespace NavigationTests
+
+namespace NavigationTests {
+
+TEST_F(NavMeshTest, AreaCostsBelowOneAreRefusedAndAChangedCostMakesPathsStale)
+{
+    NavMeshAgent* agent = Agent({-3, 0, 3});
+    agent->SetDestination({-1, 0, 3});
+    Step();
+    ASSERT_TRUE(agent->hasPath());
+
+    NavMesh::SetAreaCost(Playroom, 0.5f);
+    EXPECT_FLOAT_EQ(NavMesh::GetAreaCost(Playroom), 1.0f);
+    EXPECT_TRUE(log_.Contains(LogType::Warning, "an area cost must be at least 1"));
+    EXPECT_FALSE(agent->isPathStale());
+
+    NavMesh::SetAreaCost(Playroom, 10.0f);
+    EXPECT_FLOAT_EQ(NavMesh::GetAreaCost(Playroom), 10.0f);
+    EXPECT_TRUE(agent->isPathStale());
+}
+
+} // namespace NavigationTests
