@@ -106,6 +106,10 @@ TEST_F(NavMeshTest, CalculatePathGoesAroundTheWallAndOverTheLink)
     EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial) << "the island is only reached by the jump";
     EXPECT_LT(path.corners.back().z, 10.0f);
 
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, 20}, {3, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial) << "the link leads one way only";
+    EXPECT_GT(path.corners.back().z, 17.0f);
+
     EXPECT_FALSE(NavMesh::CalculatePath({3, 0, 0}, {40, 0, 0}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathInvalid);
     EXPECT_TRUE(path.corners.empty());
