@@ -38,6 +38,15 @@ constexpr float kBareInertiaPerKg = 0.1f;
 
 enum class ShapeKind { Box, Sphere };
 
+// The product of the local scales from the transform up to its root.
+Vector3 ScaleToRoot(const Transform& transform)
+{
+    Vector3 scale = Vector3::one;
+    for (const Transform* link = &transform; link; link = link->parent())
+        scale = Vector3::Scale(scale, link->localScale());
+    return scale;
+}
+
 } // namespace
 
 struct DynamicsWorld::Part {
@@ -102,7 +111,57 @@ DynamicsWorld* DynamicsWorld::Current()
 }
 
 void DynamicsWorld::Add(Collider& collider) { colliders_[collider.GetInstanceID()] = &collider; }
-void DynamicsWorld::Remove(const Collider& collider) { colliders_.erase(collider.GetInstanceID()); }
+void DynamicsWorld::Remove(const Collider& collider)
+{
+    const int id = collider.GetInstanceID();
+    colliders_.erase(id);
+    // Like its other state in the world, a collider that leaves forgets the pairs it ignored.
+    std::erase_if(ignoredPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+}
+
+void DynamicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore)
+{
+    const std::pair<int, int> pair = std::minmax({a.GetInstanceID(), b.GetInstanceID()});
+    if (ignore)
+        ignoredPairs_.insert(pair);
+    else
+        ignoredPairs_.erase(pair);
+}
+
+bool DynamicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const
+{
+    const std::pair<int, int> pair = std::minmax({a.GetInstanceID(), b.GetInstanceID()});
+    return ignoredPairs_.count(pair) != 0;
+}
+
+void DynamicsWorld::ApplyIgnoredPairs()
+{
+    std::map<int, btCollisionObject*> objectOf; // by collider id
+    for (const auto& [id, entry] : entries_)
+        for (const Part& part : entry->parts)
+            if (const Collider* collider = part.collider.Get())
+                objectOf[collider->GetInstanceID()] = entry->object.get();
+    std::vector<std::pair<btCollisionObject*, btCollisionObject*>> wanted;
+    for (const auto& [a, b] : ignoredPairs_) {
+        const auto first = objectOf.find(a), second = objectOf.find(b);
+        if (first != objectOf.end() && second != objectOf.end() && first->second != second->second)
+            wanted.emplace_back(first->second, second->second);
+    }
+    auto contains = [](const auto& list, const auto& pair) {
+        return std::find(list.begin(), list.end(), pair) != list.end();
+    };
+    for (const auto& pair : appliedIgnores_)
+        if (!contains(wanted, pair)) {
+            pair.first->setIgnoreCollisionCheck(pair.second, false);
+            pair.second->setIgnoreCollisionCheck(pair.first, false);
+        }
+    for (const auto& pair : wanted)
+        if (!contains(appliedIgnores_, pair)) {
+            pair.first->setIgnoreCollisionCheck(pair.second, true);
+            pair.second->setIgnoreCollisionCheck(pair.first, true);
+        }
+    appliedIgnores_ = std::move(wanted);
+}
 void DynamicsWorld::Add(Rigidbody& body) { bodies_[body.GetInstanceID()] = &body; }
 void DynamicsWorld::Remove(const Rigidbody& body) { bodies_.erase(body.GetInstanceID()); }
 
@@ -147,6 +206,14 @@ float DynamicsWorld::Reach(const Vector3& from) const
 
 void DynamicsWorld::Detach(Entry& entry)
 {
+    // Partners must not keep a pointer to an object about to go.
+    std::erase_if(appliedIgnores_, [&entry](const auto& pair) {
+        btCollisionObject* object = entry.object.get();
+        if (pair.first != object && pair.second != object)
+            return false;
+        (pair.first == object ? pair.second : pair.first)->setIgnoreCollisionCheck(object, false);
+        return true;
+    });
     if (entry.object && entry.object->isInWorld())
         bullet_->world.removeRigidBody(entry.object.get());
 }
@@ -353,7 +420,9 @@ void DynamicsWorld::Sync()
         Part part;
         part.collider = collider;
         const Transform& t = *collider->transform();
-        const Vector3 scale = Abs(t.lossyScale());
+        // Sizes and the placement within a body come from the local values only, so a body
+        // that moves and turns keeps exactly the same shape.
+        const Vector3 scale = Abs(ScaleToRoot(t));
         Vector3 centre;
         if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
             centre = box->center;
@@ -367,18 +436,28 @@ void DynamicsWorld::Sync()
         } else {
             continue; // a shape this world does not model
         }
-        const Vector3 position = t.TransformPoint(centre);
-        const Quaternion rotation = t.rotation();
-        if (!IsFinite(part.extents) || !IsFinite(position) || !IsFinite(rotation))
+        if (!IsFinite(part.extents) || !IsFinite(centre))
             continue; // cannot be placed; it takes part again once finite
         Rigidbody* body = collider->isTrigger ? nullptr : collider->sceneObject()->GetComponentInParent<Rigidbody>();
         const auto owner = body ? wanted.find(body->GetInstanceID()) : wanted.end();
         if (owner != wanted.end() && owner->second.body == body) {
-            const Transform& pose = *body->transform();
-            const Quaternion inverse = Quaternion::Inverse(pose.rotation());
-            part.local = btTransform(ToBullet(inverse * rotation), ToBullet(inverse * (position - pose.position())));
+            const Transform* top = body->transform();
+            Vector3 position = centre;
+            Quaternion rotation = Quaternion::identity;
+            for (const Transform* link = &t; link && link != top; link = link->parent()) {
+                position = link->localPosition() + link->localRotation() * Vector3::Scale(link->localScale(), position);
+                rotation = link->localRotation() * rotation;
+            }
+            position = Vector3::Scale(ScaleToRoot(*top), position);
+            if (!IsFinite(position) || !IsFinite(rotation))
+                continue;
+            part.local = btTransform(ToBullet(rotation), ToBullet(position));
             owner->second.parts.push_back(std::move(part));
         } else {
+            const Vector3 position = t.TransformPoint(centre);
+            const Quaternion rotation = t.rotation();
+            if (!IsFinite(position) || !IsFinite(rotation))
+                continue;
             Wanted& own = wanted[id];
             own.trigger = collider->isTrigger;
             own.pose = btTransform(ToBullet(rotation), ToBullet(position));
@@ -418,6 +497,7 @@ void DynamicsWorld::Sync()
         Detach(*it->second);
         it = entries_.erase(it);
     }
+    ApplyIgnoredPairs();
     bullet_->world.updateAabbs();
 }
 
@@ -439,11 +519,13 @@ void DynamicsWorld::Step(float delta)
         return;
     // Forces and drags as velocity changes over the step; Bullet adds gravity.
     for (auto& [id, entry] : entries_) {
-        if (!entry->isBody || entry->kinematic)
-            continue;
-        Rigidbody* body = bodies_.count(id) ? bodies_[id].Get() : nullptr;
+        Rigidbody* body = entry->isBody && bodies_.count(id) ? bodies_[id].Get() : nullptr;
         if (!body)
             continue;
+        if (entry->kinematic) {
+            body->pendingForces() = {}; // forces do not move kinematic bodies, nor wait for them
+            continue;
+        }
         btRigidBody& object = *entry->object;
         Rigidbody::PendingForces& pending = body->pendingForces();
         object.updateInertiaTensor();

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 class btCollisionObject;
@@ -50,6 +52,10 @@ public:
     void Add(Rigidbody& body);
     void Remove(const Rigidbody& body);
 
+    // Whether the two colliders' objects pass through each other; see Physics::IgnoreCollision.
+    void IgnoreCollision(const Collider& a, const Collider& b, bool ignore);
+    bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
+
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& gravity);
 
@@ -82,11 +88,14 @@ private:
     // Whether the body's pose is finite, after putting a known body back where it was.
     bool AcceptPose(int id, Rigidbody& body);
     void Detach(Entry& entry);
+    void ApplyIgnoredPairs();
 
     std::unique_ptr<Bullet> bullet_;
     IdMap<Handle<Collider>> colliders_; // registered
     IdMap<Handle<Rigidbody>> bodies_;  // registered
     IdMap<std::unique_ptr<Entry>> entries_; // by the owner's instance id
+    std::set<std::pair<int, int>> ignoredPairs_; // collider ids, the smaller first
+    std::vector<std::pair<btCollisionObject*, btCollisionObject*>> appliedIgnores_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t stepHook_ = 0;
 };

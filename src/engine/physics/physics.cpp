@@ -159,6 +159,22 @@ void Physics::SetGravity(const Vector3& gravity)
         world->SetGravity(gravity);
 }
 
+void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore)
+{
+    if (!a || !b) {
+        Log::Warning("Physics: IgnoreCollision needs two colliders; nothing changes");
+        return;
+    }
+    if (DynamicsWorld* world = DynamicsWorld::Current())
+        world->IgnoreCollision(*a, *b, ignore);
+}
+
+bool Physics::GetIgnoreCollision(Collider* a, Collider* b)
+{
+    DynamicsWorld* world = DynamicsWorld::Current();
+    return a && b && world && world->GetIgnoreCollision(*a, *b);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask)
 {
     std::vector<RaycastHit> hits;

@@ -42,6 +42,13 @@ public:
     static Vector3 gravity();
     static void SetGravity(const Vector3& gravity);
 
+    // Makes the simulation let the two colliders pass through each other (ignore true) or
+    // collide again (false); the queries are not affected. The pairing is between the bodies
+    // (or static objects) the colliders belong to, and it ends when either collider is
+    // disabled, deactivated or destroyed. A null collider is refused with a warning.
+    static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
+    static bool GetIgnoreCollision(Collider* a, Collider* b);
+
     // Every collider the ray meets within maxDistance, nearest first. A ray that starts inside
     // a collider does not hit that collider; a zero direction or a non-positive distance hits
     // nothing.

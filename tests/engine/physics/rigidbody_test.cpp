@@ -253,6 +253,61 @@ TEST_F(DynamicsTest, ABodyOfSeveralCollidersMovesAsOne)
     EXPECT_NEAR(body->ClosestPointOnBounds({-10, 0, 0}).x, -2.5f, kTolerance);
 }
 
+TEST_F(DynamicsTest, ATurnedBodyOfSeveralCollidersSettlesAndSleeps)
+{
+    // Its shape must stay put while the body turns: were it rebuilt each step, the body would
+    // restart every step and never rest.
+    SceneObject* floor = SceneObject::Create("Floor");
+    floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    SceneObject* root = SceneObject::Create("Bench");
+    root->transform()->SetPosition({0, 2, 0});
+    root->transform()->SetEulerAngles({0, 30, 0});
+    root->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+    auto* body = root->AddComponent<Rigidbody>();
+    for (float x : {-1.0f, 1.0f}) {
+        SceneObject* leg = SceneObject::Create("Leg");
+        leg->SetParent(root, false);
+        leg->transform()->SetLocalPosition({x, 0, 0});
+        leg->transform()->SetLocalEulerAngles({0, 10, 0});
+        leg->AddComponent<BoxCollider>()->size = {0.5f, 0.4f, 1};
+    }
+    for (int i = 0; i < 400; ++i)
+        FixedStep();
+    EXPECT_NEAR(body->transform()->position().y, 0.5f + 0.3f, 0.05f);
+    EXPECT_TRUE(body->IsSleeping());
+}
+
+TEST_F(DynamicsTest, IgnoredPairsPassThroughEachOtherUntilRespectedAgain)
+{
+    SceneObject* floor = SceneObject::Create("Floor");
+    auto* floorCollider = floor->AddComponent<BoxCollider>();
+    floorCollider->size = {20, 1, 20};
+    Rigidbody* body = MakeBody("Box", {0, 2, 0}, 1.0f, true);
+    auto* boxCollider = body->sceneObject()->GetComponent<BoxCollider>();
+
+    Physics::IgnoreCollision(boxCollider, floorCollider);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(floorCollider, boxCollider));
+    for (int i = 0; i < 60; ++i)
+        FixedStep();
+    EXPECT_LT(body->transform()->position().y, -1.0f); // fell through
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(Ray({5, 5, 5}, {0, -1, 0}), hit)); // the queries still see it
+
+    Physics::IgnoreCollision(boxCollider, floorCollider, false);
+    body->transform()->SetPosition({0, 2, 0});
+    body->velocity = Vector3::zero;
+    for (int i = 0; i < 60; ++i)
+        FixedStep();
+    EXPECT_NEAR(body->transform()->position().y, 1.0f, 0.05f);
+
+    Physics::IgnoreCollision(boxCollider, nullptr);
+    EXPECT_TRUE(log_.Contains(LogType::Warning, "IgnoreCollision needs two colliders"));
+    Physics::IgnoreCollision(boxCollider, floorCollider);
+    floorCollider->SetEnabled(false);
+    floorCollider->SetEnabled(true);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(boxCollider, floorCollider)); // forgotten on leaving
+}
+
 // --- Refusals ----------------------------------------------------------------------------
 
 struct RefusalCase {
