@@ -4,9 +4,12 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/reflection/json_fields.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
+#include <rttr/enumeration.h>
+#include <rttr/type.h>
 
 #include <cmath>
 #include <cstring>
@@ -392,6 +395,31 @@ TEST_F(DynamicsTest, TheUpwardsModifierLowersTheExplosionPoint)
     body->AddExplosionForce(10.0f, {0, 0.5f, 0}, 4.0f, 2.0f, ForceMode::VelocityChange);
     EXPECT_NEAR(body->velocity.y, 7.5f, kTolerance);
     EXPECT_NEAR(body->velocity.x, 0.0f, kTolerance);
+}
+
+// --- Content -----------------------------------------------------------------------------
+
+TEST_F(DynamicsTest, ContentAuthorsTheBodyAndNamesTheForceModes)
+{
+    Rigidbody* body = MakeBody("Body", Vector3::zero);
+    const auto fields = nlohmann::json::parse(R"({
+        "mass": 4, "drag": 0.5, "angularDrag": 2, "useGravity": true, "isKinematic": true,
+        "velocity": [1, 2, 3], "angularVelocity": [0, 1, 0]
+    })");
+    EXPECT_TRUE(Reflection::ReadFields(*body, fields, {}));
+    EXPECT_EQ(body->mass, 4.0f);
+    EXPECT_EQ(body->drag, 0.5f);
+    EXPECT_EQ(body->angularDrag, 2.0f);
+    EXPECT_TRUE(body->useGravity);
+    EXPECT_TRUE(body->isKinematic);
+    EXPECT_EQ(body->velocity, Vector3(1, 2, 3));
+
+    const rttr::enumeration modes = rttr::type::get<ForceMode>().get_enumeration();
+    for (const auto& [name, mode] : {std::pair{"Force", ForceMode::Force}, std::pair{"Impulse", ForceMode::Impulse},
+                                     std::pair{"VelocityChange", ForceMode::VelocityChange},
+                                     std::pair{"Acceleration", ForceMode::Acceleration}})
+        EXPECT_EQ(modes.name_to_value(name).get_value<ForceMode>(), mode) << name;
+    EXPECT_EQ(static_cast<int>(ForceMode::Acceleration), 5);
 }
 
 // --- Determinism -------------------------------------------------------------------------
