@@ -17,7 +17,8 @@ namespace Engine {
 // The fields are read by the world before each step and queries. A velocity or angular
 // velocity that is not finite is refused there with a warning (the field gets the body's last
 // value back), as is a mass that is not positive and finite, or a drag that is negative or not
-// finite. Forces, torques and positions that are not finite are refused at the call.
+// finite; so is a transform pose that is not finite (the transform is put back where the body
+// is). Forces, torques and positions given to the calls below are refused at the call.
 class Rigidbody : public Component {
     RTTR_ENABLE(Component)
 public:
