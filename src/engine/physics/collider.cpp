@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/bounds_transform.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_2d_world.h"
 #include "engine/physics/pointer_events.h"
 
@@ -13,7 +14,18 @@ namespace Engine {
 
 int Collider::layer() const { return sceneObject()->layer(); }
 
-void Collider::OnEnable() { PointerEvents::Start(); }
+void Collider::OnEnable()
+{
+    if (DynamicsWorld* world = DynamicsWorld::Current())
+        world->Add(*this);
+    PointerEvents::Start();
+}
+
+void Collider::OnDisable()
+{
+    if (DynamicsWorld* world = DynamicsWorld::Current())
+        world->Remove(*this);
+}
 
 Bounds BoxCollider::bounds() const { return TransformBounds(Bounds(center, size), transform()->localToWorldMatrix()); }
 

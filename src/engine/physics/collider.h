@@ -19,8 +19,11 @@ public:
     virtual Bounds bounds() const = 0;
     int layer() const;
 
-    // Colliders are what the pointer picks: the first one enabled starts the picking.
+    // An enabled collider on an active object takes part in the runtime's dynamics world
+    // (dynamics_world.h); it is also what the pointer picks: the first one enabled starts
+    // the picking.
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 class BoxCollider : public Collider {

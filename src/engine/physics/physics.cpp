@@ -1,10 +1,10 @@
 #include "engine/physics/physics.h"
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/rigidbody.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -12,136 +12,131 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <unordered_map>
+#include <map>
 
 namespace Engine {
 namespace {
 
 btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
 Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-
-Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// The colliders of the runtime mirrored as Bullet collision objects. The mirror is brought
-// up to date before each query: colliders move, change size and come and go freely, and a
-// query touches each collider once either way.
-class BulletWorld {
+bool OnLayers(const Collider& collider, int layerMask)
+{
+    return (static_cast<unsigned>(layerMask) & (1u << collider.layer())) != 0;
+}
+
+// One raw Bullet hit: the object, the child of its compound shape, how far along, where.
+struct RawHit {
+    const btCollisionObject* object;
+    int child;
+    btScalar fraction;
+    btVector3 point;
+    btVector3 normal;
+};
+
+int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : 0; }
+
+// Every hit along a ray, whichever comes first.
+class AllRayHits : public btCollisionWorld::RayResultCallback {
 public:
-    BulletWorld() = default;
-    BulletWorld(const BulletWorld&) = delete;
-    BulletWorld& operator=(const BulletWorld&) = delete;
-    ~BulletWorld()
+    AllRayHits(const btVector3& from, const btVector3& to) : from_(from), to_(to) {}
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
     {
-        for (auto& [id, body] : bodies_)
-            world_.removeCollisionObject(body.object.get());
+        m_collisionObject = result.m_collisionObject;
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        hits.push_back({result.m_collisionObject, ChildIndex(result.m_localShapeInfo), result.m_hitFraction,
+                        from_.lerp(to_, result.m_hitFraction), normal});
+        return m_closestHitFraction; // keep going: every hit is wanted
     }
 
-    void Sync()
-    {
-        for (auto& [id, body] : bodies_)
-            body.seen = false;
-        for (Collider* collider : Runtime::Current().FindObjectsOfType<Collider>(true)) {
-            if (collider->isActiveAndEnabled())
-                Mirror(*collider);
-        }
-        std::erase_if(bodies_, [this](auto& entry) {
-            if (entry.second.seen)
-                return false;
-            world_.removeCollisionObject(entry.second.object.get());
-            return true;
-        });
-        world_.updateAabbs();
-    }
-
-    // The distance from the point to the farthest corner of all colliders' boxes; 0 when
-    // there are none.
-    float Reach(const Vector3& from) const
-    {
-        float reach = 0.0f;
-        for (const auto& [id, body] : bodies_) {
-            btVector3 min, max;
-            body.object->getCollisionShape()->getAabb(body.object->getWorldTransform(), min, max);
-            const Vector3 far = Vector3::Max(Abs(FromBullet(min) - from), Abs(FromBullet(max) - from));
-            reach = std::max(reach, far.Magnitude());
-        }
-        return reach;
-    }
-
-    btCollisionWorld& world() { return world_; }
-
-    Collider* ColliderOf(const btCollisionObject* object) const
-    {
-        const auto found = bodies_.find(object->getUserIndex());
-        return found == bodies_.end() ? nullptr : found->second.collider.Get();
-    }
+    std::vector<RawHit> hits;
 
 private:
-    struct Body {
-        Handle<Collider> collider;
-        std::unique_ptr<btCollisionShape> shape;
-        Vector3 extents;
-        std::unique_ptr<btCollisionObject> object;
-        bool seen = false;
-    };
+    btVector3 from_, to_;
+};
 
-    // The collider's shape at its world size, placed at its world centre.
-    void Mirror(Collider& collider)
+// Every first touch of a swept shape.
+class AllSweepHits : public btCollisionWorld::ConvexResultCallback {
+public:
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
     {
-        const Transform& t = *collider.transform();
-        const Vector3 scale = Abs(t.lossyScale());
-        const auto* box = dynamic_cast<const BoxCollider*>(&collider);
-        const auto* sphere = dynamic_cast<const SphereCollider*>(&collider);
-        Vector3 centre;
-        Vector3 extents; // half sizes; for a sphere, its radius on every axis
-        if (box) {
-            centre = box->center;
-            extents = Vector3::Scale(Abs(box->size) * 0.5f, scale);
-        } else if (sphere) {
-            centre = sphere->center;
-            const float r = std::fabs(sphere->radius) * std::max({scale.x, scale.y, scale.z});
-            extents = {r, r, r};
-        } else {
-            return; // a shape this backend does not model
-        }
-        const Vector3 position = t.TransformPoint(centre);
-        if (!IsFinite(extents) || !IsFinite(position))
-            return;
-
-        Body& body = bodies_[collider.GetInstanceID()];
-        if (!body.object) {
-            body.collider = &collider;
-            body.object = std::make_unique<btCollisionObject>();
-            body.object->setUserIndex(collider.GetInstanceID());
-        }
-        if (!body.shape || !(body.extents == extents)) {
-            if (body.object->getBroadphaseHandle())
-                world_.removeCollisionObject(body.object.get());
-            if (box) {
-                body.shape = std::make_unique<btBoxShape>(ToBullet(extents));
-                // The margin rounds the box's corners; keep it far below any size that matters.
-                body.shape->setMargin(std::min({kBoxMargin, extents.x, extents.y, extents.z}));
-            } else {
-                body.shape = std::make_unique<btSphereShape>(extents.x);
-            }
-            body.extents = extents;
-            body.object->setCollisionShape(body.shape.get());
-            world_.addCollisionObject(body.object.get());
-        }
-        body.seen = true;
-        const Quaternion q = t.rotation();
-        body.object->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(position)));
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        // Bullet reports the sweep's hit point in world space despite the member's name.
+        hits.push_back({result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo), result.m_hitFraction,
+                        result.m_hitPointLocal, normal});
+        return m_closestHitFraction;
     }
 
-    static constexpr float kBoxMargin = 0.001f;
-
-    btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_{&configuration_};
-    btDbvtBroadphase broadphase_;
-    btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};
-    std::unordered_map<int, Body> bodies_; // by the collider's instance id
+    std::vector<RawHit> hits;
 };
+
+// Every object part touching or overlapping a probe object.
+class Overlaps : public btCollisionWorld::ContactResultCallback {
+public:
+    explicit Overlaps(const btCollisionObject& probe) : probe_(probe) {}
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override
+    {
+        if (point.getDistance() > 0.0f)
+            return 0.0f;
+        const bool probeIsA = a->getCollisionObject() == &probe_;
+        found.push_back({probeIsA ? b->getCollisionObject() : a->getCollisionObject(), probeIsA ? indexB : indexA});
+        return 0.0f;
+    }
+
+    std::vector<std::pair<const btCollisionObject*, int>> found;
+
+private:
+    const btCollisionObject& probe_;
+};
+
+// The world, up to date for a query.
+DynamicsWorld& SyncedWorld()
+{
+    DynamicsWorld& world = *DynamicsWorld::Current();
+    world.Sync();
+    return world;
+}
+
+// A hit record for a raw hit on the mask's layers; false otherwise.
+bool ToHit(const DynamicsWorld& world, const RawHit& raw, float length, int layerMask, RaycastHit& hit)
+{
+    Collider* collider = world.ColliderOf(raw.object, raw.child);
+    if (!collider || !OnLayers(*collider, layerMask))
+        return false;
+    hit.collider = collider;
+    hit.rigidbody = collider->sceneObject()->GetComponentInParent<Rigidbody>();
+    hit.point = FromBullet(raw.point);
+    hit.normal = FromBullet(raw.normal).Normalized();
+    hit.distance = raw.fraction * length;
+    return true;
+}
+
+// Nearest first; ties in the colliders' creation order.
+void SortByDistance(std::vector<RaycastHit>& hits)
+{
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.collider->GetInstanceID() > b.collider->GetInstanceID(); // ids count down
+    });
+}
+
+bool CheckRay(const Ray& ray, const char* what)
+{
+    if (IsFinite(ray.origin()) && IsFinite(ray.direction()))
+        return true;
+    Log::Warning(std::string("Physics: ") + what + " from " + ray.origin().ToString() + " along " +
+                 ray.direction().ToString() + " is not finite; it hits nothing");
+    return false;
+}
 
 } // namespace
 
@@ -152,40 +147,54 @@ Transform* RaycastHit::transform() const
     return collider ? collider->transform() : nullptr;
 }
 
+Vector3 Physics::gravity()
+{
+    DynamicsWorld* world = DynamicsWorld::Current();
+    return world ? world->gravity() : Vector3(0.0f, -9.81f, 0.0f);
+}
+
+void Physics::SetGravity(const Vector3& gravity)
+{
+    if (DynamicsWorld* world = DynamicsWorld::Current())
+        world->SetGravity(gravity);
+}
+
+void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore)
+{
+    if (!a || !b) {
+        Log::Warning("Physics: IgnoreCollision needs two colliders; nothing changes");
+        return;
+    }
+    if (DynamicsWorld* world = DynamicsWorld::Current())
+        world->IgnoreCollision(*a, *b, ignore);
+}
+
+bool Physics::GetIgnoreCollision(Collider* a, Collider* b)
+{
+    DynamicsWorld* world = DynamicsWorld::Current();
+    return a && b && world && world->GetIgnoreCollision(*a, *b);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask)
 {
     std::vector<RaycastHit> hits;
-    if (!IsFinite(ray.origin()) || !IsFinite(ray.direction())) {
-        Log::Warning("Physics: a ray from " + ray.origin().ToString() + " along " + ray.direction().ToString() +
-                     " is not finite; it hits nothing");
+    if (!CheckRay(ray, "a ray") || !(maxDistance > 0.0f) || ray.direction() == Vector3::zero)
         return hits;
-    }
-    if (!(maxDistance > 0.0f) || ray.direction() == Vector3::zero)
-        return hits;
-    auto& mirror = Runtime::Current().Service<BulletWorld>();
-    mirror.Sync();
+    DynamicsWorld& world = SyncedWorld();
     // Bullet casts segments: one that reaches past every collider stands for "unlimited".
-    const float length = std::min(maxDistance, mirror.Reach(ray.origin()) + 1.0f);
+    const float length = std::min(maxDistance, world.Reach(ray.origin()) + 1.0f);
     const btVector3 from = ToBullet(ray.origin());
     const btVector3 to = ToBullet(ray.GetPoint(length));
-    btCollisionWorld::AllHitsRayResultCallback result(from, to);
+    AllRayHits result(from, to);
     // GJK lands on curved surfaces far closer than the default sub-simplex cast.
     result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    mirror.world().rayTest(from, to, result);
-    for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
-        Collider* collider = mirror.ColliderOf(result.m_collisionObjects[i]);
-        if (!collider || !(static_cast<unsigned>(layerMask) & (1u << collider->layer())))
-            continue;
+    world.collisionWorld().rayTest(from, to, result);
+    for (const RawHit& raw : result.hits) {
         RaycastHit hit;
-        hit.collider = collider;
-        hit.rigidbody = collider->sceneObject()->GetComponentInParent<Rigidbody>();
-        hit.point = FromBullet(result.m_hitPointWorld[i]);
-        hit.normal = FromBullet(result.m_hitNormalWorld[i]).Normalized();
-        hit.distance = result.m_hitFractions[i] * length;
-        hits.push_back(hit);
+        if (ToHit(world, raw, length, layerMask, hit))
+            hits.push_back(hit);
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    SortByDistance(hits);
     return hits;
 }
 
@@ -196,6 +205,80 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
         return false;
     hit = hits.front();
     return true;
+}
+
+bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask)
+{
+    if (!IsFinite(start) || !IsFinite(end)) {
+        Log::Warning("Physics: a line from " + start.ToString() + " to " + end.ToString() +
+                     " is not finite; it hits nothing");
+        return false;
+    }
+    const Vector3 along = end - start;
+    const float length = along.Magnitude();
+    if (!(length > 0.0f))
+        return false;
+    return Raycast(Ray(start, along), hit, length, layerMask);
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask)
+{
+    std::vector<RaycastHit> hits;
+    if (!CheckRay(ray, "a sphere cast") || ray.direction() == Vector3::zero || !(maxDistance > 0.0f))
+        return hits;
+    if (!std::isfinite(radius) || radius < 0.0f) {
+        Log::Warning("Physics: a sphere cast with the radius " + std::to_string(radius) + " hits nothing");
+        return hits;
+    }
+    DynamicsWorld& world = SyncedWorld();
+    const float length = std::min(maxDistance, world.Reach(ray.origin()) + radius + 1.0f);
+    btSphereShape sphere(radius);
+    const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin()));
+    const btTransform to(btQuaternion::getIdentity(), ToBullet(ray.GetPoint(length)));
+    AllSweepHits result;
+    world.collisionWorld().convexSweepTest(&sphere, from, to, result);
+    DynamicsWorld::IdMap<RaycastHit> first; // each collider's first touch
+    for (const RawHit& raw : result.hits) {
+        RaycastHit hit;
+        if (!(raw.fraction > 0.0f) || !ToHit(world, raw, length, layerMask, hit))
+            continue;
+        auto [it, added] = first.emplace(hit.collider->GetInstanceID(), hit);
+        if (!added && hit.distance < it->second.distance)
+            it->second = hit;
+    }
+    for (const auto& [id, hit] : first)
+        hits.push_back(hit);
+    SortByDistance(hits);
+    return hits;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask)
+{
+    std::vector<Collider*> colliders;
+    if (!IsFinite(position) || !std::isfinite(radius) || radius < 0.0f) {
+        Log::Warning("Physics: a sphere at " + position.ToString() + " with the radius " + std::to_string(radius) +
+                     " is not finite; it overlaps nothing");
+        return colliders;
+    }
+    DynamicsWorld& world = SyncedWorld();
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(position)));
+    Overlaps result(probe);
+    world.collisionWorld().contactTest(&probe, result);
+    DynamicsWorld::IdMap<Collider*> found; // in creation order, once each
+    for (const auto& [object, child] : result.found)
+        if (Collider* collider = world.ColliderOf(object, child); collider && OnLayers(*collider, layerMask))
+            found.emplace(collider->GetInstanceID(), collider);
+    for (const auto& [id, collider] : found)
+        colliders.push_back(collider);
+    return colliders;
+}
+
+bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask)
+{
+    return !OverlapSphere(position, radius, layerMask).empty();
 }
 
 } // namespace Engine

@@ -20,7 +20,15 @@ RTTR_REGISTRATION
     Class<CircleCollider2D>("Engine.CircleCollider2D")
         .Field("offset", &CircleCollider2D::offset)
         .Field("radius", &CircleCollider2D::radius);
+    Enum<ForceMode>("Engine.ForceMode", {{"Force", ForceMode::Force},
+                                         {"Impulse", ForceMode::Impulse},
+                                         {"VelocityChange", ForceMode::VelocityChange},
+                                         {"Acceleration", ForceMode::Acceleration}});
     Class<Rigidbody>("Engine.Rigidbody")
+        .Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("useGravity", &Rigidbody::useGravity)
         .Field("velocity", &Rigidbody::velocity)
         .Field("angularVelocity", &Rigidbody::angularVelocity)
         .Field("isKinematic", &Rigidbody::isKinematic);

@@ -1,0 +1,554 @@
+#include "engine/physics/dynamics_world.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
+Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBullet(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(const Quaternion& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+// Change detection compares exactly: the engine's == tolerates small differences.
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+bool Same(const btTransform& a, const btTransform& b)
+{
+    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+}
+
+// The margin rounds a box's corners; kept far below any size that matters.
+constexpr float kBoxMargin = 0.001f;
+// The inertia of a body without colliders: a solid ball of radius 0.5 per kilogram.
+constexpr float kBareInertiaPerKg = 0.1f;
+
+enum class ShapeKind { Box, Sphere };
+
+// The product of the local scales from the transform up to its root.
+Vector3 ScaleToRoot(const Transform& transform)
+{
+    Vector3 scale = Vector3::one;
+    for (const Transform* link = &transform; link; link = link->parent())
+        scale = Vector3::Scale(scale, link->localScale());
+    return scale;
+}
+
+} // namespace
+
+struct DynamicsWorld::Part {
+    Handle<Collider> collider;
+    ShapeKind kind = ShapeKind::Box;
+    Vector3 extents; // half sizes; for a sphere its radius on every axis
+    btTransform local; // relative to the owner's pose
+
+    bool SameShape(const Part& other) const
+    {
+        return collider.Get() == other.collider.Get() && kind == other.kind && Same(extents, other.extents) &&
+               Same(local, other.local);
+    }
+};
+
+struct DynamicsWorld::Entry {
+    bool isBody = false;
+    bool kinematic = false;
+    bool trigger = false;
+    std::vector<Part> parts;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> object;
+    btVector3 unitInertia{0, 0, 0}; // the shape's inertia for 1 kg
+    bool seen = false;
+    // The last values exchanged with the body's component, to tell the changes code made.
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 velocity;
+    Vector3 angularVelocity;
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+};
+
+struct DynamicsWorld::Bullet {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+DynamicsWorld::DynamicsWorld() : bullet_(std::make_unique<Bullet>())
+{
+    bullet_->world.setGravity(ToBullet(gravity_));
+    // Runs after the components' FixedUpdate hooks in each fixed step.
+    Runtime& runtime = Runtime::Current();
+    stepHook_ = runtime.AddPhaseHook(FramePhase::FixedStep, [this, &runtime] { Step(runtime.time().fixedDeltaTime); });
+}
+
+DynamicsWorld::~DynamicsWorld()
+{
+    for (auto& [id, entry] : entries_)
+        Detach(*entry);
+}
+
+DynamicsWorld* DynamicsWorld::Current()
+{
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? &runtime->Service<DynamicsWorld>() : nullptr;
+}
+
+void DynamicsWorld::Add(Collider& collider) { colliders_[collider.GetInstanceID()] = &collider; }
+void DynamicsWorld::Remove(const Collider& collider)
+{
+    const int id = collider.GetInstanceID();
+    colliders_.erase(id);
+    // Like its other state in the world, a collider that leaves forgets the pairs it ignored.
+    std::erase_if(ignoredPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+}
+
+void DynamicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore)
+{
+    const std::pair<int, int> pair = std::minmax({a.GetInstanceID(), b.GetInstanceID()});
+    if (ignore)
+        ignoredPairs_.insert(pair);
+    else
+        ignoredPairs_.erase(pair);
+}
+
+bool DynamicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const
+{
+    const std::pair<int, int> pair = std::minmax({a.GetInstanceID(), b.GetInstanceID()});
+    return ignoredPairs_.count(pair) != 0;
+}
+
+void DynamicsWorld::ApplyIgnoredPairs()
+{
+    std::map<int, btCollisionObject*> objectOf; // by collider id
+    for (const auto& [id, entry] : entries_)
+        for (const Part& part : entry->parts)
+            if (const Collider* collider = part.collider.Get())
+                objectOf[collider->GetInstanceID()] = entry->object.get();
+    std::vector<std::pair<btCollisionObject*, btCollisionObject*>> wanted;
+    for (const auto& [a, b] : ignoredPairs_) {
+        const auto first = objectOf.find(a), second = objectOf.find(b);
+        if (first != objectOf.end() && second != objectOf.end() && first->second != second->second)
+            wanted.emplace_back(first->second, second->second);
+    }
+    auto contains = [](const auto& list, const auto& pair) {
+        return std::find(list.begin(), list.end(), pair) != list.end();
+    };
+    for (const auto& pair : appliedIgnores_)
+        if (!contains(wanted, pair)) {
+            pair.first->setIgnoreCollisionCheck(pair.second, false);
+            pair.second->setIgnoreCollisionCheck(pair.first, false);
+        }
+    for (const auto& pair : wanted)
+        if (!contains(appliedIgnores_, pair)) {
+            pair.first->setIgnoreCollisionCheck(pair.second, true);
+            pair.second->setIgnoreCollisionCheck(pair.first, true);
+        }
+    appliedIgnores_ = std::move(wanted);
+}
+void DynamicsWorld::Add(Rigidbody& body) { bodies_[body.GetInstanceID()] = &body; }
+void DynamicsWorld::Remove(const Rigidbody& body) { bodies_.erase(body.GetInstanceID()); }
+
+void DynamicsWorld::SetGravity(const Vector3& gravity)
+{
+    if (!IsFinite(gravity)) {
+        Log::Warning("Physics: the gravity " + gravity.ToString() + " is not finite; it stays " + gravity_.ToString());
+        return;
+    }
+    gravity_ = gravity;
+    bullet_->world.setGravity(ToBullet(gravity));
+    for (auto& [id, entry] : entries_)
+        if (entry->isBody && entry->object)
+            entry->object->activate(true);
+}
+
+btCollisionWorld& DynamicsWorld::collisionWorld() { return bullet_->world; }
+
+Collider* DynamicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) const
+{
+    const auto* entry = object ? static_cast<const Entry*>(object->getUserPointer()) : nullptr;
+    if (!entry || entry->parts.empty())
+        return nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(entry->parts.size()))
+        childIndex = 0;
+    return entry->parts[static_cast<std::size_t>(childIndex)].collider.Get();
+}
+
+float DynamicsWorld::Reach(const Vector3& from) const
+{
+    float reach = 0.0f;
+    for (const auto& [id, entry] : entries_) {
+        if (!entry->object || entry->parts.empty())
+            continue;
+        btVector3 min, max;
+        entry->object->getCollisionShape()->getAabb(entry->object->getWorldTransform(), min, max);
+        const Vector3 far = Vector3::Max(Abs(FromBullet(min) - from), Abs(FromBullet(max) - from));
+        reach = std::max(reach, far.Magnitude());
+    }
+    return reach;
+}
+
+void DynamicsWorld::Detach(Entry& entry)
+{
+    // Partners must not keep a pointer to an object about to go.
+    std::erase_if(appliedIgnores_, [&entry](const auto& pair) {
+        btCollisionObject* object = entry.object.get();
+        if (pair.first != object && pair.second != object)
+            return false;
+        (pair.first == object ? pair.second : pair.first)->setIgnoreCollisionCheck(object, false);
+        return true;
+    });
+    if (entry.object && entry.object->isInWorld())
+        bullet_->world.removeRigidBody(entry.object.get());
+}
+
+void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* body)
+{
+    Detach(entry);
+    entry.object.reset();
+    entry.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
+    entry.shapes.clear();
+    for (const Part& part : parts) {
+        std::unique_ptr<btCollisionShape> shape;
+        if (part.kind == ShapeKind::Box) {
+            shape = std::make_unique<btBoxShape>(ToBullet(part.extents));
+            shape->setMargin(std::min({kBoxMargin, part.extents.x, part.extents.y, part.extents.z}));
+        } else {
+            shape = std::make_unique<btSphereShape>(part.extents.x);
+        }
+        entry.compound->addChildShape(part.local, shape.get());
+        entry.shapes.push_back(std::move(shape));
+    }
+    entry.parts = std::move(parts);
+    entry.isBody = body != nullptr;
+    entry.kinematic = body && body->isKinematic;
+
+    btVector3 inertia(0, 0, 0);
+    if (entry.isBody) {
+        if (!entry.parts.empty())
+            entry.compound->calculateLocalInertia(1.0f, inertia);
+        if (inertia.isZero())
+            inertia.setValue(kBareInertiaPerKg, kBareInertiaPerKg, kBareInertiaPerKg);
+        if (std::isfinite(body->mass) && body->mass > 0.0f)
+            entry.mass = body->mass;
+    }
+    entry.unitInertia = inertia;
+    const bool dynamic = entry.isBody && !entry.kinematic;
+    const float mass = dynamic ? entry.mass : 0.0f;
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, entry.compound.get(), inertia * mass);
+    info.m_friction = 0.6f;
+    entry.object = std::make_unique<btRigidBody>(info);
+    entry.object->setUserPointer(&entry);
+    if (entry.kinematic) {
+        entry.object->setCollisionFlags((entry.object->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                        btCollisionObject::CF_KINEMATIC_OBJECT);
+        entry.object->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (entry.trigger)
+        entry.object->setCollisionFlags(entry.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (entry.parts.empty())
+        bullet_->world.addRigidBody(entry.object.get(), 0, 0); // nothing to touch or hit
+    else
+        bullet_->world.addRigidBody(entry.object.get());
+    if (body) {
+        // The new Bullet body starts from the component's state.
+        const Transform& t = *body->transform();
+        entry.position = t.position();
+        entry.rotation = t.rotation();
+        entry.object->setWorldTransform(btTransform(ToBullet(entry.rotation), ToBullet(entry.position)));
+        entry.object->setInterpolationWorldTransform(entry.object->getWorldTransform());
+        if (dynamic && IsFinite(body->velocity) && IsFinite(body->angularVelocity)) {
+            entry.object->setLinearVelocity(ToBullet(body->velocity));
+            entry.object->setAngularVelocity(ToBullet(body->angularVelocity));
+        }
+        entry.velocity = FromBullet(entry.object->getLinearVelocity());
+        entry.angularVelocity = FromBullet(entry.object->getAngularVelocity());
+        entry.object->setDamping(0.0f, 0.0f); // drags are applied by Step
+    }
+}
+
+void DynamicsWorld::PushBody(Entry& entry, Rigidbody& body)
+{
+    btRigidBody& object = *entry.object;
+    const std::string& name = body.sceneObject()->name();
+
+    if (std::isfinite(body.mass) && body.mass > 0.0f) {
+        if (body.mass != entry.mass) {
+            entry.mass = body.mass;
+            if (!entry.kinematic)
+                object.setMassProps(entry.mass, entry.unitInertia * entry.mass);
+        }
+    } else {
+        Log::Warning("Rigidbody: the mass " + std::to_string(body.mass) + " of " + name +
+                         " is not finite or not positive; it stays " + std::to_string(entry.mass),
+                     &body);
+        body.mass = entry.mass;
+    }
+    auto acceptDrag = [&](float& value, float& kept, const char* what) {
+        if (std::isfinite(value) && value >= 0.0f) {
+            kept = value;
+            return;
+        }
+        Log::Warning(std::string("Rigidbody: the ") + what + " " + std::to_string(value) + " of " + name +
+                         " is not finite or negative; it stays " + std::to_string(kept),
+                     &body);
+        value = kept;
+    };
+    acceptDrag(body.drag, entry.drag, "drag");
+    acceptDrag(body.angularDrag, entry.angularDrag, "angular drag");
+
+    const Transform& t = *body.transform();
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    if (entry.kinematic || !Same(position, entry.position) || !Same(rotation, entry.rotation)) {
+        entry.position = position;
+        entry.rotation = rotation;
+        object.setWorldTransform(btTransform(ToBullet(rotation), ToBullet(position)));
+        if (!entry.kinematic) {
+            object.setInterpolationWorldTransform(object.getWorldTransform());
+            object.activate(true);
+        }
+    }
+    if (entry.kinematic) {
+        body.ClearSleepRequests();
+        return;
+    }
+
+    auto acceptVelocity = [&](Vector3& value, Vector3& kept, const char* what, auto set) {
+        if (!IsFinite(value)) {
+            Log::Warning(std::string("Rigidbody: the ") + what + " " + value.ToString() + " of " + name +
+                             " is not finite; it is refused and stays " + kept.ToString(),
+                         &body);
+            value = kept;
+        } else if (!Same(value, kept)) {
+            kept = value;
+            set(ToBullet(value));
+            object.activate(true);
+            body.SetSleeping(false);
+        }
+    };
+    acceptVelocity(body.velocity, entry.velocity, "velocity", [&](const btVector3& v) { object.setLinearVelocity(v); });
+    acceptVelocity(body.angularVelocity, entry.angularVelocity, "angular velocity",
+                   [&](const btVector3& v) { object.setAngularVelocity(v); });
+
+    object.setGravity(body.useGravity ? ToBullet(gravity_) : btVector3(0, 0, 0));
+
+    if (body.wakeRequested()) {
+        object.activate(true);
+        body.SetSleeping(false);
+    }
+    if (body.sleepRequested()) {
+        object.setActivationState(ISLAND_SLEEPING);
+        object.setLinearVelocity(btVector3(0, 0, 0));
+        object.setAngularVelocity(btVector3(0, 0, 0));
+        body.velocity = body.angularVelocity = entry.velocity = entry.angularVelocity = Vector3::zero;
+        body.SetSleeping(true);
+    }
+    body.ClearSleepRequests();
+}
+
+bool DynamicsWorld::AcceptPose(int id, Rigidbody& body)
+{
+    Transform& t = *body.transform();
+    if (IsFinite(t.position()) && IsFinite(t.rotation()))
+        return true;
+    const auto found = entries_.find(id);
+    if (found == entries_.end() || !found->second->isBody) {
+        Log::Warning("Rigidbody: the pose of " + body.sceneObject()->name() +
+                         " is not finite; the body stays out of the world until it is",
+                     &body);
+        return false;
+    }
+    const Entry& entry = *found->second;
+    Log::Warning("Rigidbody: the pose of " + body.sceneObject()->name() + " is not finite; the body stays at " +
+                     entry.position.ToString(),
+                 &body);
+    t.SetPositionAndRotation(entry.position, entry.rotation);
+    return true;
+}
+
+void DynamicsWorld::PullBody(Entry& entry, Rigidbody& body)
+{
+    const btRigidBody& object = *entry.object;
+    if (!entry.kinematic) {
+        const btTransform& pose = object.getWorldTransform();
+        Transform& t = *body.transform();
+        t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+        entry.position = t.position();
+        entry.rotation = t.rotation();
+        body.SetSleeping(object.getActivationState() == ISLAND_SLEEPING);
+    }
+    entry.velocity = body.velocity = FromBullet(object.getLinearVelocity());
+    entry.angularVelocity = body.angularVelocity = FromBullet(object.getAngularVelocity());
+}
+
+void DynamicsWorld::Sync()
+{
+    // What the scene asks for: each owner's parts, in instance-id order.
+    struct Wanted {
+        Rigidbody* body = nullptr;
+        bool trigger = false;
+        std::vector<Part> parts;
+        btTransform pose = btTransform::getIdentity(); // for colliders without a body
+    };
+    IdMap<Wanted> wanted;
+    for (const auto& [id, handle] : bodies_) {
+        Rigidbody* body = handle.Get();
+        if (body && body->isActiveAndEnabled() && AcceptPose(id, *body))
+            wanted[id].body = body;
+    }
+    for (const auto& [id, handle] : colliders_) {
+        Collider* collider = handle.Get();
+        if (!collider || !collider->isActiveAndEnabled())
+            continue;
+        Part part;
+        part.collider = collider;
+        const Transform& t = *collider->transform();
+        // Sizes and the placement within a body come from the local values only, so a body
+        // that moves and turns keeps exactly the same shape.
+        const Vector3 scale = Abs(ScaleToRoot(t));
+        Vector3 centre;
+        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
+            centre = box->center;
+            part.kind = ShapeKind::Box;
+            part.extents = Vector3::Scale(Abs(box->size) * 0.5f, scale);
+        } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
+            centre = sphere->center;
+            part.kind = ShapeKind::Sphere;
+            const float r = std::fabs(sphere->radius) * std::max({scale.x, scale.y, scale.z});
+            part.extents = {r, r, r};
+        } else {
+            continue; // a shape this world does not model
+        }
+        if (!IsFinite(part.extents) || !IsFinite(centre))
+            continue; // cannot be placed; it takes part again once finite
+        Rigidbody* body = collider->isTrigger ? nullptr : collider->sceneObject()->GetComponentInParent<Rigidbody>();
+        const auto owner = body ? wanted.find(body->GetInstanceID()) : wanted.end();
+        if (owner != wanted.end() && owner->second.body == body) {
+            const Transform* top = body->transform();
+            Vector3 position = centre;
+            Quaternion rotation = Quaternion::identity;
+            for (const Transform* link = &t; link && link != top; link = link->parent()) {
+                position = link->localPosition() + link->localRotation() * Vector3::Scale(link->localScale(), position);
+                rotation = link->localRotation() * rotation;
+            }
+            position = Vector3::Scale(ScaleToRoot(*top), position);
+            if (!IsFinite(position) || !IsFinite(rotation))
+                continue;
+            part.local = btTransform(ToBullet(rotation), ToBullet(position));
+            owner->second.parts.push_back(std::move(part));
+        } else {
+            const Vector3 position = t.TransformPoint(centre);
+            const Quaternion rotation = t.rotation();
+            if (!IsFinite(position) || !IsFinite(rotation))
+                continue;
+            Wanted& own = wanted[id];
+            own.trigger = collider->isTrigger;
+            own.pose = btTransform(ToBullet(rotation), ToBullet(position));
+            part.local = btTransform::getIdentity();
+            own.parts.push_back(std::move(part));
+        }
+    }
+
+    for (auto& [id, entry] : entries_)
+        entry->seen = false;
+    for (auto& [id, want] : wanted) {
+        auto& slot = entries_[id];
+        if (!slot)
+            slot = std::make_unique<Entry>();
+        Entry& entry = *slot;
+        entry.seen = true;
+        const bool kinematic = want.body && want.body->isKinematic;
+        const bool sameParts = std::equal(entry.parts.begin(), entry.parts.end(), want.parts.begin(), want.parts.end(),
+                                          [](const Part& a, const Part& b) { return a.SameShape(b); });
+        if (!entry.object || !sameParts || entry.isBody != (want.body != nullptr) || entry.kinematic != kinematic ||
+            entry.trigger != want.trigger) {
+            entry.trigger = want.trigger;
+            Rebuild(entry, std::move(want.parts), want.body);
+        }
+        if (want.body) {
+            PushBody(entry, *want.body);
+        } else if (!Same(entry.object->getWorldTransform(), want.pose)) {
+            entry.object->setWorldTransform(want.pose);
+            entry.object->setInterpolationWorldTransform(want.pose);
+        }
+    }
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second->seen) {
+            ++it;
+            continue;
+        }
+        Detach(*it->second);
+        it = entries_.erase(it);
+    }
+    ApplyIgnoredPairs();
+    bullet_->world.updateAabbs();
+}
+
+Vector3 DynamicsWorld::ApplyInverseInertia(Rigidbody& body, const Vector3& torque)
+{
+    Sync();
+    const auto found = entries_.find(body.GetInstanceID());
+    if (found == entries_.end() || !found->second->isBody || found->second->kinematic)
+        return torque / body.mass;
+    btRigidBody& object = *found->second->object;
+    object.updateInertiaTensor();
+    return FromBullet(object.getInvInertiaTensorWorld() * ToBullet(torque));
+}
+
+void DynamicsWorld::Step(float delta)
+{
+    Sync();
+    if (!(delta > 0.0f))
+        return;
+    // Forces and drags as velocity changes over the step; Bullet adds gravity.
+    for (auto& [id, entry] : entries_) {
+        Rigidbody* body = entry->isBody && bodies_.count(id) ? bodies_[id].Get() : nullptr;
+        if (!body)
+            continue;
+        if (entry->kinematic) {
+            body->pendingForces() = {}; // forces do not move kinematic bodies, nor wait for them
+            continue;
+        }
+        btRigidBody& object = *entry->object;
+        Rigidbody::PendingForces& pending = body->pendingForces();
+        object.updateInertiaTensor();
+        btVector3 v = object.getLinearVelocity();
+        btVector3 w = object.getAngularVelocity();
+        const btVector3 dv = ToBullet(pending.force / entry->mass + pending.acceleration) * delta;
+        const btVector3 dw =
+            (object.getInvInertiaTensorWorld() * ToBullet(pending.torque) + ToBullet(pending.angularAcceleration)) * delta;
+        if (!dv.isZero() || !dw.isZero())
+            object.activate(true);
+        v = (v + dv) / (1.0f + entry->drag * delta);
+        w = (w + dw) / (1.0f + entry->angularDrag * delta);
+        object.setLinearVelocity(v);
+        object.setAngularVelocity(w);
+        pending = {};
+    }
+    bullet_->world.stepSimulation(delta, 0, delta);
+    for (auto& [id, entry] : entries_) {
+        if (!entry->isBody)
+            continue;
+        if (Rigidbody* body = bodies_.count(id) ? bodies_[id].Get() : nullptr)
+            PullBody(*entry, *body);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/math/vector3.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+class btCollisionObject;
+class btCollisionWorld;
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+
+// The runtime's one Bullet dynamics world: the simulation and the queries run on it.
+//
+// Colliders and bodies enter it when they are enabled on an active object and leave it when
+// disabled, deactivated or destroyed. Before each step and each query Sync brings it up to
+// date with the scene: a collider's owner (the nearest enabled Rigidbody on its object or an
+// ancestor), its shape (kind, size, centre, scale) and the poses. Each owner is one Bullet
+// body whose compound shape holds its colliders; a collider without a body is a static body
+// of its own; a trigger collider is always an object of its own that follows its transform
+// and exerts no force.
+//
+// Step runs in every fixed step after the components' FixedUpdate hooks, with the fixed
+// delta, as one Bullet substep, single-threaded: the pending forces become velocity changes,
+// Bullet integrates and solves, then dynamic bodies write their poses and velocities back.
+// Bodies and colliders are visited in their creation order, so the same scene
+// built the same way steps to bit-identical poses. A contact pass belongs at the end of
+// Step, after the write-back: Bullet's dispatcher then holds a manifold for each touching
+// pair of objects, and ColliderOf maps each side (with the child index of the contact
+// point) back to its collider.
+class DynamicsWorld {
+public:
+    DynamicsWorld();
+    ~DynamicsWorld();
+    DynamicsWorld(const DynamicsWorld&) = delete;
+    DynamicsWorld& operator=(const DynamicsWorld&) = delete;
+
+    // The current runtime's world, created on first use; null without a runtime.
+    static DynamicsWorld* Current();
+
+    void Add(Collider& collider);
+    void Remove(const Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(const Rigidbody& body);
+
+    // Whether the two colliders' objects pass through each other; see Physics::IgnoreCollision.
+    void IgnoreCollision(const Collider& a, const Collider& b, bool ignore);
+    bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity);
+
+    void Sync();
+    void Step(float delta);
+
+    // The world-space inverse inertia applied to a torque-like vector of the body (synced
+    // first); without a Bullet body yet, the vector divided by the mass.
+    Vector3 ApplyInverseInertia(Rigidbody& body, const Vector3& torque);
+
+    btCollisionWorld& collisionWorld();
+    // The collider of a Bullet object's child shape (the index Bullet reports for a compound's
+    // child; ignored for single shapes), or null.
+    Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
+    // The distance from the point to the farthest corner of every object's box; 0 when empty.
+    float Reach(const Vector3& from) const;
+
+    // By instance id in creation order (ids count down from 0).
+    template <class T>
+    using IdMap = std::map<int, T, std::greater<int>>;
+
+private:
+    struct Entry;
+    struct Part;
+    struct Bullet;
+
+    void Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* body);
+    void PushBody(Entry& entry, Rigidbody& body);
+    void PullBody(Entry& entry, Rigidbody& body);
+    // Whether the body's pose is finite, after putting a known body back where it was.
+    bool AcceptPose(int id, Rigidbody& body);
+    void Detach(Entry& entry);
+    void ApplyIgnoredPairs();
+
+    std::unique_ptr<Bullet> bullet_;
+    IdMap<Handle<Collider>> colliders_; // registered
+    IdMap<Handle<Rigidbody>> bodies_;  // registered
+    IdMap<std::unique_ptr<Entry>> entries_; // by the owner's instance id
+    std::set<std::pair<int, int>> ignoredPairs_; // collider ids, the smaller first
+    std::vector<std::pair<btCollisionObject*, btCollisionObject*>> appliedIgnores_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::uint64_t stepHook_ = 0;
+};
+
+} // namespace Engine
