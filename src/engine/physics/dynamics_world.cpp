@@ -47,6 +47,12 @@ Vector3 ScaleToRoot(const Transform& transform)
     return scale;
 }
 
+Rigidbody* EnabledBodyOf(const Collider& collider)
+{
+    Rigidbody* body = collider.sceneObject()->GetComponentInParent<Rigidbody>();
+    return body && body->isActiveAndEnabled() ? body : nullptr;
+}
+
 } // namespace
 
 struct DynamicsWorld::Part {
@@ -66,6 +72,7 @@ struct DynamicsWorld::Entry {
     bool isBody = false;
     bool kinematic = false;
     bool trigger = false;
+    bool triggerOnBody = false; // a trigger collider that a body carries
     std::vector<Part> parts;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound;
@@ -77,6 +84,7 @@ struct DynamicsWorld::Entry {
     Quaternion rotation;
     Vector3 velocity;
     Vector3 angularVelocity;
+    Vector3 stepVelocity; // as the step began, for the contacts' relative velocities
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.0f;
@@ -110,11 +118,19 @@ DynamicsWorld* DynamicsWorld::Current()
     return runtime ? &runtime->Service<DynamicsWorld>() : nullptr;
 }
 
-void DynamicsWorld::Add(Collider& collider) { colliders_[collider.GetInstanceID()] = &collider; }
+void DynamicsWorld::Add(Collider& collider)
+{
+    colliders_[collider.GetInstanceID()] = &collider;
+    arrivals_[collider.GetInstanceID()] = ++lastArrival_;
+}
 void DynamicsWorld::Remove(const Collider& collider)
 {
     const int id = collider.GetInstanceID();
     colliders_.erase(id);
+    if (const auto arrival = arrivals_.find(id); arrival != arrivals_.end()) {
+        contacts_.Forget(arrival->second);
+        arrivals_.erase(arrival);
+    }
     // Like its other state in the world, a collider that leaves forgets the pairs it ignored.
     std::erase_if(ignoredPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
 }
@@ -262,9 +278,16 @@ void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* bo
     }
     if (entry.trigger)
         entry.object->setCollisionFlags(entry.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    if (entry.parts.empty())
+    if (entry.parts.empty()) {
         bullet_->world.addRigidBody(entry.object.get(), 0, 0); // nothing to touch or hit
-    else
+    } else if (entry.trigger) {
+        // Meets everything, static colliders included; Bullet pairs static objects with
+        // nothing else of their kind, and leaves an object asleep until something wakes it.
+        bullet_->world.addRigidBody(entry.object.get(), btBroadphaseProxy::SensorTrigger,
+                                    btBroadphaseProxy::AllFilter);
+        if (entry.triggerOnBody)
+            entry.object->forceActivationState(DISABLE_DEACTIVATION);
+    } else
         bullet_->world.addRigidBody(entry.object.get());
     if (body) {
         // The new Bullet body starts from the component's state.
@@ -404,6 +427,7 @@ void DynamicsWorld::Sync()
     struct Wanted {
         Rigidbody* body = nullptr;
         bool trigger = false;
+        bool triggerOnBody = false;
         std::vector<Part> parts;
         btTransform pose = btTransform::getIdentity(); // for colliders without a body
     };
@@ -460,6 +484,7 @@ void DynamicsWorld::Sync()
                 continue;
             Wanted& own = wanted[id];
             own.trigger = collider->isTrigger;
+            own.triggerOnBody = collider->isTrigger && EnabledBodyOf(*collider);
             own.pose = btTransform(ToBullet(rotation), ToBullet(position));
             part.local = btTransform::getIdentity();
             own.parts.push_back(std::move(part));
@@ -478,8 +503,9 @@ void DynamicsWorld::Sync()
         const bool sameParts = std::equal(entry.parts.begin(), entry.parts.end(), want.parts.begin(), want.parts.end(),
                                           [](const Part& a, const Part& b) { return a.SameShape(b); });
         if (!entry.object || !sameParts || entry.isBody != (want.body != nullptr) || entry.kinematic != kinematic ||
-            entry.trigger != want.trigger) {
+            entry.trigger != want.trigger || entry.triggerOnBody != want.triggerOnBody) {
             entry.trigger = want.trigger;
+            entry.triggerOnBody = want.triggerOnBody;
             Rebuild(entry, std::move(want.parts), want.body);
         }
         if (want.body) {
@@ -542,6 +568,9 @@ void DynamicsWorld::Step(float delta)
         object.setAngularVelocity(w);
         pending = {};
     }
+    for (auto& [id, entry] : entries_)
+        if (entry->isBody)
+            entry->stepVelocity = FromBullet(entry->object->getLinearVelocity());
     bullet_->world.stepSimulation(delta, 0, delta);
     for (auto& [id, entry] : entries_) {
         if (!entry->isBody)
@@ -549,6 +578,76 @@ void DynamicsWorld::Step(float delta)
         if (Rigidbody* body = bodies_.count(id) ? bodies_[id].Get() : nullptr)
             PullBody(*entry, *body);
     }
+    contacts_.Report(Touching());
+}
+
+ContactParty3D DynamicsWorld::Party(Collider& collider) const
+{
+    ContactParty3D party;
+    party.id = arrivals_.at(collider.GetInstanceID());
+    party.collider = &collider;
+    if (Rigidbody* body = EnabledBodyOf(collider)) {
+        party.body = body;
+        party.bodyObject = Handle<SceneObject>(body->sceneObject());
+        const auto entry = entries_.find(body->GetInstanceID());
+        party.velocity = entry != entries_.end() && entry->second->isBody ? entry->second->stepVelocity : body->velocity;
+    }
+    return party;
+}
+
+std::vector<Contact3D> DynamicsWorld::Touching() const
+{
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Contact3D> pairs;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> refused;
+    btCollisionDispatcher& dispatcher = bullet_->dispatcher;
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > kContactOffset)
+                continue;
+            Collider* first = ColliderOf(manifold->getBody0(), point.m_index0);
+            Collider* second = ColliderOf(manifold->getBody1(), point.m_index1);
+            if (!first || !second || first == second)
+                continue;
+            const auto idOf = [this](const Collider& c) {
+                const auto arrival = arrivals_.find(c.GetInstanceID());
+                return arrival == arrivals_.end() ? std::uint64_t{0} : arrival->second;
+            };
+            if (!idOf(*first) || !idOf(*second))
+                continue;
+            const bool swap = idOf(*first) > idOf(*second);
+            Collider& a = swap ? *second : *first;
+            Collider& b = swap ? *first : *second;
+            const auto key = std::make_pair(idOf(a), idOf(b));
+            if (refused.count(key))
+                continue;
+            auto found = pairs.find(key);
+            if (found == pairs.end()) {
+                Contact3D pair;
+                pair.trigger = a.isTrigger || b.isTrigger;
+                pair.a = Party(a);
+                pair.b = Party(b);
+                Rigidbody* bodyA = pair.a.body.Get();
+                Rigidbody* bodyB = pair.b.body.Get();
+                const bool dynamic = (bodyA && !bodyA->isKinematic) || (bodyB && !bodyB->isKinematic);
+                if ((!bodyA && !bodyB) || bodyA == bodyB || (!pair.trigger && !dynamic) || GetIgnoreCollision(a, b)) {
+                    refused.insert(key);
+                    continue;
+                }
+                found = pairs.emplace(key, std::move(pair)).first;
+            }
+            // Bullet's normal points from its second object to its first; ours from a to b.
+            const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (swap ? 1.0f : -1.0f);
+            const Vector3 at = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            found->second.points.push_back({at, normal});
+        }
+    }
+    std::vector<Contact3D> touching;
+    touching.reserve(pairs.size());
+    for (auto& [key, pair] : pairs)
+        touching.push_back(std::move(pair));
+    return touching;
 }
 
 } // namespace Engine

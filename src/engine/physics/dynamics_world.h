@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/physics_3d_contacts.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,10 +34,14 @@ class Rigidbody;
 // delta, as one Bullet substep, single-threaded: the pending forces become velocity changes,
 // Bullet integrates and solves, then dynamic bodies write their poses and velocities back.
 // Bodies and colliders are visited in their creation order, so the same scene
-// built the same way steps to bit-identical poses. A contact pass belongs at the end of
-// Step, after the write-back: Bullet's dispatcher then holds a manifold for each touching
-// pair of objects, and ColliderOf maps each side (with the child index of the contact
-// point) back to its collider.
+// built the same way steps to bit-identical poses.
+//
+// After the write-back each step reports its contacts (ContactReporter3D): the manifolds of
+// Bullet's dispatcher are mapped, point by point, to the pairs of colliders they join; a
+// point counts while the two are within kContactOffset of each other. A pair reports only
+// when one side has a body, a collision only when one side's body is dynamic, and not at all
+// when the two are told to ignore each other or share their body. A trigger collider on a
+// body is kept awake and in a filter group of its own, so it also meets static colliders.
 class DynamicsWorld {
 public:
     DynamicsWorld();
@@ -73,6 +78,9 @@ public:
     // The distance from the point to the farthest corner of every object's box; 0 when empty.
     float Reach(const Vector3& from) const;
 
+    // How near two colliders count as touching, in metres.
+    static constexpr float kContactOffset = 0.01f;
+
     // By instance id in creation order (ids count down from 0).
     template <class T>
     using IdMap = std::map<int, T, std::greater<int>>;
@@ -89,6 +97,9 @@ private:
     bool AcceptPose(int id, Rigidbody& body);
     void Detach(Entry& entry);
     void ApplyIgnoredPairs();
+    // The pairs of colliders touching after the step, unordered.
+    std::vector<Contact3D> Touching() const;
+    ContactParty3D Party(Collider& collider) const;
 
     std::unique_ptr<Bullet> bullet_;
     IdMap<Handle<Collider>> colliders_; // registered
@@ -98,6 +109,11 @@ private:
     std::vector<std::pair<btCollisionObject*, btCollisionObject*>> appliedIgnores_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t stepHook_ = 0;
+    ContactReporter3D contacts_;
+    // Each registered collider's place in the contacts' order: a count of arrivals, so one
+    // that leaves and comes back is a new party.
+    std::map<int, std::uint64_t> arrivals_;
+    std::uint64_t lastArrival_ = 0;
 };
 
 } // namespace Engine
