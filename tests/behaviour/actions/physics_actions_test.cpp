@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,54 @@ TEST_F(IgnoreCollisionTest, AMissingObjectIsNamedByItsParameterTheSceneObjectFir
     EXPECT_TRUE(log_.Contains(LogType::Warning,
                               "SceneObject paramter Other in action StateMachine.Action.IgnoreCollision" + advice));
     EXPECT_EQ(log_.Count(LogType::Warning), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Graph files name each action and its fields as they stand here.
+TEST(PhysicsRegistrationTest, GraphFilesNameEveryActionAndItsFields)
+{
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"StateMachine.Action.Raycast",
+         {"origin", "direction", "distance", "layerMask", "hitDistance", "hitNormal", "hitPoint", "hitSceneObject",
+          "everyFrame"}},
+        {"StateMachine.Action.Linecast", {"start", "end", "layerMask", "hitDistance", "hitSceneObject", "everyFrame"}},
+        {"StateMachine.Action.SphereCastAll",
+         {"origin", "radius", "direction", "distance", "layerMask", "hitSceneObjects", "everyFrame"}},
+        {"StateMachine.Action.OverlapSphere", {"origin", "radius", "layerMask", "hitSceneObjects", "everyFrame"}},
+        {"StateMachine.Action.IgnoreCollision", {"sceneObject", "target", "ignore", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.AddForce", {"sceneObject", "force", "mode", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.AddRelativeForce", {"sceneObject", "force", "mode", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.AddForceAtPosition", {"sceneObject", "force", "position", "mode"}},
+        {"StateMachine.Action.URigidbody.AddTorque", {"sceneObject", "torque", "mode", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.AddRelativeTorque", {"sceneObject", "torque", "mode", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.AddExplosionForce",
+         {"sceneObject", "explosionForce", "position", "radius", "upwardsModifier", "mode", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.SetVelocity", {"sceneObject", "velocity", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.SetMass", {"sceneObject", "mass", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.SetDrag", {"sceneObject", "drag", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.SetAngularDrag", {"sceneObject", "angularDrag", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.UseGravity", {"sceneObject", "useGravity", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.SetKinematic", {"sceneObject", "value", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.GetClosestPointOnBounds", {"sceneObject", "position", "store", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.GetPointVelocity", {"sceneObject", "worldPoint", "store", "everyFrame"}},
+        {"StateMachine.Action.URigidbody.Sleep", {"sceneObject"}},
+        {"StateMachine.Action.URigidbody.WakeUp", {"sceneObject"}},
+        {"StateMachine.Action.URigidbody.GetTrajectoryVelocity",
+         {"start", "target", "time", "multiplier", "store", "everyFrame"}},
+    };
+    for (const auto& [name, fields] : cases) {
+        const rttr::type type = rttr::type::get_by_name(name);
+        ASSERT_TRUE(type.is_valid() && type.is_derived_from<StateAction>()) << name;
+        for (const char* field : fields)
+            EXPECT_TRUE(type.get_property(field).is_valid()) << name << "." << field;
+    }
+    // Sleeping and waking have nothing to repeat.
+    EXPECT_FALSE(rttr::type::get_by_name("StateMachine.Action.URigidbody.Sleep").get_property("everyFrame").is_valid());
+    EXPECT_TRUE(rttr::type::get_by_name("StateMachine.Action.URigidbody.AddForce")
+                    .is_derived_from(rttr::type::get_by_name("StateMachine.Action.URigidbody.RigidbodyAction")));
 }
 
 } // namespace

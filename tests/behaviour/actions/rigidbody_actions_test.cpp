@@ -1,6 +1,7 @@
 #include "behaviour/actions/scene_object_fixture.h"
 
 #include "behaviour/actions/rigidbody_actions.h"
+#include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -93,6 +94,81 @@ INSTANTIATE_TEST_SUITE_P(Patterns, AddForceRepeatTest,
                                          RepeatCase{"EveryFrameWithPhysicsSteps", true, true, 4.0f},
                                          RepeatCase{"EveryFrameWithoutPhysicsSteps", true, false, 0.0f}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Each force and torque reaches the body as its row says; the body is turned 90° about y,
+// so that its local z is the world's x. Velocity changes show at once.
+struct ForceCase {
+    const char* name;
+    std::function<StateMachine::Action::StateAction*()> make;
+    Vector3 velocity;
+    Vector3 angularVelocity;
+};
+
+class ForceFamilyTest : public RigidbodyActionsTest, public testing::WithParamInterface<ForceCase> {};
+
+template <class A>
+A* ForceAction(Vector3 amount, Engine::Handle<Vector3Parameter> A::*input)
+{
+    auto* action = Engine::DataAsset::Create<A>();
+    action->*input = Engine::DataAsset::Create<Vector3Parameter>();
+    (action->*input)->value = amount;
+    action->mode = ForceMode::VelocityChange;
+    return action;
+}
+
+TEST_P(ForceFamilyTest, AppliesInTheSpaceOfItsRow)
+{
+    const ForceCase& c = GetParam();
+    Rigidbody* body = Body("Turned");
+    body->transform()->SetRotation(Engine::Quaternion::Euler(0, 90, 0));
+    auto* action = dynamic_cast<RigidbodyAction*>(c.make());
+    ASSERT_NE(action, nullptr);
+    action->sceneObject = Holding(body->sceneObject());
+    action->OnEnter();
+    EXPECT_TRUE(action->enabled);
+    EXPECT_TRUE(action->IsFinished());
+    EXPECT_LT(Vector3::Distance(body->velocity, c.velocity), 1e-4f) << body->velocity.ToString();
+    EXPECT_LT(Vector3::Distance(body->angularVelocity, c.angularVelocity), 1e-4f)
+        << body->angularVelocity.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forces, ForceFamilyTest,
+    testing::Values(
+        ForceCase{"AddForce", [] { return ForceAction<AddForce>({0, 0, 1}, &AddForce::force); }, {0, 0, 1}, {}},
+        ForceCase{"AddRelativeForce",
+                  [] { return ForceAction<AddRelativeForce>({0, 0, 1}, &AddRelativeForce::force); }, {1, 0, 0}, {}},
+        ForceCase{"AddTorque", [] { return ForceAction<AddTorque>({0, 1, 0}, &AddTorque::torque); }, {}, {0, 1, 0}},
+        ForceCase{"AddRelativeTorque",
+                  [] { return ForceAction<AddRelativeTorque>({1, 0, 0}, &AddRelativeTorque::torque); }, {},
+                  {0, 0, -1}},
+        ForceCase{"AddExplosionForce",
+                  [] {
+                      // 2.5 from the box's near face within a radius of 10: three quarters of the strength.
+                      auto* blast = ForceAction<AddExplosionForce>({-3, 0, 0}, &AddExplosionForce::position);
+                      blast->explosionForce = Engine::DataAsset::Create<FloatParameter>();
+                      blast->explosionForce->value = 1.0f;
+                      blast->radius = Engine::DataAsset::Create<FloatParameter>();
+                      blast->radius->value = 10.0f;
+                      blast->upwardsModifier = Engine::DataAsset::Create<FloatParameter>();
+                      return blast;
+                  },
+                  {0.75f, 0, 0},
+                  {}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(RigidbodyActionsTest, AForceAtAPositionOffTheCentreAlsoTurnsTheBody)
+{
+    Rigidbody* body = Body("Lever");
+    auto* push = ForceAction<AddForceAtPosition>({0, 0, 1}, &AddForceAtPosition::force);
+    push->position = Vector({1, 0, 0});
+    push->sceneObject = Holding(body->sceneObject());
+    push->OnEnter();
+    EXPECT_NEAR(body->velocity.z, 1.0f, 1e-4f);
+    EXPECT_LT(body->angularVelocity.y, 0.0f); // (1, 0, 0) × (0, 0, 1) points down
+    EXPECT_NEAR(body->angularVelocity.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(body->angularVelocity.z, 0.0f, 1e-4f);
+}
 
 TEST_F(RigidbodyActionsTest, AForceOnceAtEntryActsOverOneStep)
 {

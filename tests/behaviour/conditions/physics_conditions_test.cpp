@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -172,6 +174,26 @@ TEST_F(PhysicsConditionTest, LineOfSightChecksTheLookerThenTheTargetAtEntry)
                                                          " in condition StateMachine.Condition.LineOfSight is "
                                                          "null. Condition disabled!"))
             << c.named;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PhysicsConditionRegistrationTest, GraphFilesNameEveryConditionAndItsFields)
+{
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"StateMachine.Condition.CheckSphere", {"position", "radius", "layerMask", "equals"}},
+        {"StateMachine.Condition.Linecast", {"start", "end", "layerMask", "equals"}},
+        {"StateMachine.Condition.Raycast", {"origin", "direction", "distance", "layerMask", "equals"}},
+        {"StateMachine.Condition.LineOfSight", {"sceneObject", "target", "angle", "layerMask", "offset", "equals"}},
+    };
+    for (const auto& [name, fields] : cases) {
+        const rttr::type type = rttr::type::get_by_name(name);
+        ASSERT_TRUE(type.is_valid() && type.is_derived_from<StateMachine::Condition::StateCondition>()) << name;
+        for (const char* field : fields)
+            EXPECT_TRUE(type.get_property(field).is_valid()) << name << "." << field;
     }
 }
 
