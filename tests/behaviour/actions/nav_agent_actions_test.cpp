@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,52 @@ TEST_F(ApplyRootMotionTest, WithoutAnAnimatorItSwitchesOff)
     for (const Engine::LogMessage& message : log_.Messages())
         found += message.type == Engine::LogType::Warning && message.message == warning;
     EXPECT_EQ(found, 1);
+}
+
+} // namespace
+
+namespace {
+
+using StateMachine::Action::StateAction;
+
+TEST(NavigationRegistrationTest, GraphFilesNameEveryActionAndTheFieldsItInherits)
+{
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"StateMachine.Action.UNavMeshAgent.SetDestination", {"sceneObject", "destination", "target", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.SetSpeed", {"sceneObject", "speed", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.SetAngularSpeed", {"sceneObject", "angularSpeed", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.SetStoppingDistance", {"sceneObject", "value", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.SetUpdatePosition", {"sceneObject", "value", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.SetUpdateRotation", {"sceneObject", "value", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.SetAutoTraverseOffMeshLink", {"sceneObject", "value"}},
+        {"StateMachine.Action.UNavMeshAgent.Stop", {"sceneObject", "stopUpdates", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.Resume", {"sceneObject"}},
+        {"StateMachine.Action.UNavMeshAgent.CompleteOffMeshLink", {"sceneObject"}},
+        {"StateMachine.Action.UNavMeshAgent.GetVelocity", {"sceneObject", "store", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.GetDesiredVelocity", {"sceneObject", "store", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.GetProjectedVelocity", {"sceneObject", "velocity", "magnitude", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.GetRemainingDistance", {"sceneObject", "store", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.GetAngularVelocity", {"sceneObject", "responseTime", "store", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.GetCurrentOffMeshLinkData",
+         {"sceneObject", "activated", "endPos", "linkType", "startPos", "valid", "everyFrame"}},
+        {"StateMachine.Action.UNavMeshAgent.ApplyRootMotion", {"sceneObject", "value"}},
+        {"StateMachine.Action.Patrol", {"sceneObject", "speed", "angularSpeed", "threshold", "waypointRoot"}},
+        {"StateMachine.Action.Seek", {"sceneObject", "target", "speed", "angularSpeed", "stoppingDistance"}},
+        {"StateMachine.Action.Wander",
+         {"sceneObject", "startPosition", "speed", "angularSpeed", "threshold", "wanderDistance", "turnRate"}},
+        {"StateMachine.Action.Flee", {"sceneObject", "target", "speed", "angularSpeed", "fleedDistance", "targetPosition"}},
+    };
+    for (const auto& [name, fields] : cases) {
+        const rttr::type type = rttr::type::get_by_name(name);
+        ASSERT_TRUE(type.is_valid() && type.is_derived_from<StateAction>()) << name;
+        for (const char* field : fields)
+            EXPECT_TRUE(type.get_property(field).is_valid()) << name << "." << field;
+    }
+    // The once-unfinished ones have no repeat to author; the steering ones steer until the state ends.
+    for (const char* name : {"StateMachine.Action.UNavMeshAgent.SetAutoTraverseOffMeshLink",
+                             "StateMachine.Action.UNavMeshAgent.Resume", "StateMachine.Action.UNavMeshAgent.ApplyRootMotion",
+                             "StateMachine.Action.Patrol", "StateMachine.Action.Wander"})
+        EXPECT_FALSE(rttr::type::get_by_name(name).get_property("everyFrame").is_valid()) << name;
 }
 
 } // namespace
