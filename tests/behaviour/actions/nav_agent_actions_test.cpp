@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/component_events.h"
 #include "engine/core/time.h"
+#include "engine/animation/animator_fixture.h"
 #include "engine/math/quaternion.h"
 
 #include <gtest/gtest.h>
@@ -246,8 +247,10 @@ protected:
         Engine::SceneObject* cat = Engine::SceneObject::Create("Cat");
         cat->SetActive(false);
         agent = cat->AddComponent<Engine::NavMeshAgent>();
-        if (withAnimator)
+        if (withAnimator) {
             animator = cat->AddComponent<Engine::Animator>();
+            animator->SetController(AnimatorTests::MakeCatController());
+        }
         runner = cat->AddComponent<StateMachine::StateMachineBehaviour>();
         runner->stateMachine = graph;
         cat->SetActive(true);
@@ -278,6 +281,27 @@ TEST_F(ApplyRootMotionTest, WithValueTheAnimationTurnsTheObjectAndSetsTheAgentsS
     EXPECT_FALSE(agent->updateRotation);
     EXPECT_EQ(Cat()->transform()->rotation(), animator->rootRotation());
     EXPECT_EQ(agent->velocity(), animator->deltaPosition() / Engine::Time::deltaTime());
+}
+
+TEST_F(ApplyRootMotionTest, InTheFramesRootMotionPassTheWalkAnimationMovesTheAgent)
+{
+    Start(true);
+    const Engine::Vector3 start = At(agent);
+    animator->SetFloat("Forward", 1.0f);
+    Frames(60);
+    EXPECT_GT(agent->velocity().z, 0.5f);
+    EXPECT_NEAR(agent->velocity().x, 0.0f, 0.05f);
+    EXPECT_GT(At(agent).z - start.z, 0.3f) << "walked forward by the animation, on the mesh";
+}
+
+TEST_F(ApplyRootMotionTest, WithoutValueTheWalkAnimationLeavesTheObjectToTheAgent)
+{
+    Start(false);
+    const Engine::Vector3 start = At(agent);
+    animator->SetFloat("Forward", 1.0f);
+    Frames(60);
+    EXPECT_TRUE(agent->updateRotation);
+    EXPECT_LT(Flat(At(agent), start), 0.01f) << "the agent has no path to walk";
 }
 
 TEST_F(ApplyRootMotionTest, WithoutAnAnimatorItSwitchesOff)
