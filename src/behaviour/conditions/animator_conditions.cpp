@@ -10,23 +10,6 @@
 namespace StateMachine::Condition::EngineAnimator {
 namespace {
 
-// The entry check of every animator condition: the object input, then the object's
-// animator. Either missing switches the condition off with a warning; null then.
-Engine::Animator* FindAnimator(StateCondition& condition, const Engine::Handle<ObjectParameter>& input)
-{
-    if (!CheckSceneObjectInput(condition, input))
-        return nullptr;
-    const Engine::SceneObject* object = SceneObjectInput(condition, input);
-    if (Engine::Animator* found = object ? object->GetComponent<Engine::Animator>() : nullptr)
-        return found;
-    condition.enabled = false;
-    const ::StateMachine::StateMachine* machine = condition.stateMachine.Get();
-    Engine::Log::Warning("Missing Component! " + ConditionTypeName(condition) +
-                             " requires the Animator component on the SceneObject. Condition disabled!",
-                         machine ? machine->owner.Get() : nullptr);
-    return nullptr;
-}
-
 // The strict comparisons of integers: Less and Greater; every other comparer is false.
 bool IntRangeComparison(std::int32_t left, FloatComparer comparer, std::int32_t right)
 {
@@ -36,7 +19,7 @@ bool IntRangeComparison(std::int32_t left, FloatComparer comparer, std::int32_t 
 
 } // namespace
 
-void GetBool::OnEnter() { animator = FindAnimator(*this, target); }
+void GetBool::OnEnter() { animator = EntryComponent<Engine::Animator>(*this, target, "Animator"); }
 
 bool GetBool::Validate()
 {
@@ -44,7 +27,7 @@ bool GetBool::Validate()
     return found && AnswersEquals(found->GetBool(InputValue(parameter)), equals);
 }
 
-void GetFloat::OnEnter() { animator = FindAnimator(*this, target); }
+void GetFloat::OnEnter() { animator = EntryComponent<Engine::Animator>(*this, target, "Animator"); }
 
 bool GetFloat::Validate()
 {
@@ -52,7 +35,7 @@ bool GetFloat::Validate()
     return found && RangeComparison(found->GetFloat(InputValue(parameter)), comparer, InputValue(value));
 }
 
-void GetInt::OnEnter() { animator = FindAnimator(*this, target); }
+void GetInt::OnEnter() { animator = EntryComponent<Engine::Animator>(*this, target, "Animator"); }
 
 bool GetInt::Validate()
 {
@@ -61,7 +44,7 @@ bool GetInt::Validate()
                                        static_cast<std::int32_t>(InputValue(value)));
 }
 
-void GetLayerWeight::OnEnter() { animator = FindAnimator(*this, sceneObject); }
+void GetLayerWeight::OnEnter() { animator = EntryComponent<Engine::Animator>(*this, sceneObject, "Animator"); }
 
 bool GetLayerWeight::Validate()
 {
@@ -69,7 +52,7 @@ bool GetLayerWeight::Validate()
     return found && RangeComparison(found->GetLayerWeight(InputValue(layer)), comparer, InputValue(value));
 }
 
-void IsInTransition::OnEnter() { animator = FindAnimator(*this, target); }
+void IsInTransition::OnEnter() { animator = EntryComponent<Engine::Animator>(*this, target, "Animator"); }
 
 bool IsInTransition::Validate()
 {
@@ -77,7 +60,7 @@ bool IsInTransition::Validate()
     return found && AnswersEquals(found->IsInTransition(InputValue(layer)), equals);
 }
 
-void IsName::OnEnter() { animator = FindAnimator(*this, target); }
+void IsName::OnEnter() { animator = EntryComponent<Engine::Animator>(*this, target, "Animator"); }
 
 bool IsName::Validate()
 {

@@ -26,6 +26,15 @@ bool CheckSceneObjectInput(StateCondition& condition, const Engine::Handle<Objec
     return false;
 }
 
+void DisableForMissingComponent(StateCondition& condition, std::string_view component)
+{
+    condition.enabled = false;
+    const ::StateMachine::StateMachine* machine = condition.stateMachine.Get();
+    Engine::Log::Warning("Missing Component! " + ConditionTypeName(condition) + " requires the " +
+                             std::string(component) + " component on the SceneObject. Condition disabled!",
+                         machine ? machine->owner.Get() : nullptr);
+}
+
 Engine::SceneObject* SceneObjectInput(const StateCondition& condition, const Engine::Handle<ObjectParameter>& input)
 {
     Engine::Object* object = InputValue(input);

@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace StateMachine::Condition {
@@ -35,5 +36,24 @@ bool CheckSceneObjectInput(StateCondition& condition, const Engine::Handle<Objec
 // The scene object an input holds; null when it holds nothing or its object is gone. Any
 // other kind of engine object is a StateMachineError naming the condition and the input.
 Engine::SceneObject* SceneObjectInput(const StateCondition& condition, const Engine::Handle<ObjectParameter>& input);
+
+// Switches the condition off with "Missing Component! <type> requires the <component>
+// component on the SceneObject. Condition disabled!".
+void DisableForMissingComponent(StateCondition& condition, std::string_view component);
+
+// The entry check of a condition on a component of the object its input holds: the object
+// input, then the component. Either missing switches the condition off with its warning;
+// null then.
+template <class T>
+T* EntryComponent(StateCondition& condition, const Engine::Handle<ObjectParameter>& input, std::string_view component)
+{
+    if (!CheckSceneObjectInput(condition, input))
+        return nullptr;
+    const Engine::SceneObject* object = SceneObjectInput(condition, input);
+    if (T* found = object ? object->GetComponent<T>() : nullptr)
+        return found;
+    DisableForMissingComponent(condition, component);
+    return nullptr;
+}
 
 } // namespace StateMachine::Condition

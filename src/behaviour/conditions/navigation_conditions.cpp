@@ -6,28 +6,8 @@
 #include "engine/core/scene_object.h"
 
 namespace StateMachine::Condition {
-namespace {
 
-// The entry check of every agent condition: the object input, then the object's agent.
-// Either missing switches the condition off with a warning; null then.
-Engine::NavMeshAgent* FindAgent(StateCondition& condition, const Engine::Handle<ObjectParameter>& input)
-{
-    if (!CheckSceneObjectInput(condition, input))
-        return nullptr;
-    const Engine::SceneObject* object = SceneObjectInput(condition, input);
-    if (Engine::NavMeshAgent* found = object ? object->GetComponent<Engine::NavMeshAgent>() : nullptr)
-        return found;
-    condition.enabled = false;
-    const ::StateMachine::StateMachine* machine = condition.stateMachine.Get();
-    Engine::Log::Warning("Missing Component! " + ConditionTypeName(condition) +
-                             " requires the NavMeshAgent component on the SceneObject. Condition disabled!",
-                         machine ? machine->owner.Get() : nullptr);
-    return nullptr;
-}
-
-} // namespace
-
-void HasPath::OnEnter() { agent = FindAgent(*this, sceneObject); }
+void HasPath::OnEnter() { agent = EntryComponent<Engine::NavMeshAgent>(*this, sceneObject, "NavMeshAgent"); }
 
 bool HasPath::Validate()
 {
@@ -35,7 +15,7 @@ bool HasPath::Validate()
     return found && AnswersEquals(found->hasPath(), equals);
 }
 
-void IsOnOffMeshLink::OnEnter() { agent = FindAgent(*this, sceneObject); }
+void IsOnOffMeshLink::OnEnter() { agent = EntryComponent<Engine::NavMeshAgent>(*this, sceneObject, "NavMeshAgent"); }
 
 bool IsOnOffMeshLink::Validate()
 {
@@ -43,7 +23,7 @@ bool IsOnOffMeshLink::Validate()
     return found && AnswersEquals(found->isOnOffMeshLink(), equals);
 }
 
-void GetRemainingDistance::OnEnter() { agent = FindAgent(*this, sceneObject); }
+void GetRemainingDistance::OnEnter() { agent = EntryComponent<Engine::NavMeshAgent>(*this, sceneObject, "NavMeshAgent"); }
 
 bool GetRemainingDistance::Validate()
 {
