@@ -27,7 +27,8 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag)
 //
 // The capsule stands on the object's position plus center, turned and scaled with the
 // object's transform; its axis stays vertical. It keeps skinWidth between itself and what it
-// touches, and a surface within that gap counts as touched. Moves run as convex sweeps of a
+// touches; ground up to one and a half skin widths below counts as touched, so a controller
+// at rest stays grounded. Moves run as convex sweeps of a
 // Bullet capsule on the runtime's one dynamics world: first up by the step height, then along
 // the motion with up to four slides, then down again, so the same scene and motions give
 // bit-identical positions.

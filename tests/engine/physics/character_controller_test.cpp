@@ -7,6 +7,7 @@
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
+#include <rttr/type.h>
 
 #include <cmath>
 #include <cstring>
@@ -258,6 +259,29 @@ INSTANTIATE_TEST_SUITE_P(Motions, CharacterControllerRefusalTest,
                                          RefusalCase{"MoveInfinite", false, {0, -kInf, 0}},
                                          RefusalCase{"SimpleMoveNaN", true, {0, 0, kNaN}}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(CharacterControllerTest, ContentAuthorsItsSettingsByName)
+{
+    const rttr::type type = rttr::type::get_by_name("Engine.CharacterController");
+    ASSERT_TRUE(type.is_valid());
+    EXPECT_TRUE(type.is_derived_from(rttr::type::get<Collider>()));
+    CharacterController* controller = MakeController(Vector3::zero);
+    const std::pair<const char*, float> fields[] = {{"height", 1.5f},     {"radius", 0.25f},    {"slopeLimit", 30.0f},
+                                                    {"stepOffset", 0.1f}, {"skinWidth", 0.02f}, {"minMoveDistance", 0.0f}};
+    for (const auto& [name, value] : fields) {
+        const rttr::property property = type.get_property(name);
+        ASSERT_TRUE(property.is_valid()) << name;
+        ASSERT_TRUE(property.set_value(*controller, value)) << name;
+    }
+    ASSERT_TRUE(type.get_property("center").set_value(*controller, Vector3(0, 0.75f, 0)));
+    EXPECT_FLOAT_EQ(controller->height, 1.5f);
+    EXPECT_FLOAT_EQ(controller->radius, 0.25f);
+    EXPECT_FLOAT_EQ(controller->slopeLimit, 30.0f);
+    EXPECT_FLOAT_EQ(controller->stepOffset, 0.1f);
+    EXPECT_FLOAT_EQ(controller->skinWidth, 0.02f);
+    EXPECT_FLOAT_EQ(controller->minMoveDistance, 0.0f);
+    EXPECT_FLOAT_EQ(controller->center.y, 0.75f);
+}
 
 TEST_F(CharacterControllerTest, TwoRunsAreBitIdentical)
 {
