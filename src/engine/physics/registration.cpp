@@ -1,3 +1,4 @@
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -13,6 +14,14 @@ RTTR_REGISTRATION
     Class<SphereCollider>("Engine.SphereCollider")
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius);
+    Class<CharacterController>("Engine.CharacterController")
+        .Field("height", &CharacterController::height)
+        .Field("radius", &CharacterController::radius)
+        .Field("center", &CharacterController::center)
+        .Field("slopeLimit", &CharacterController::slopeLimit)
+        .Field("stepOffset", &CharacterController::stepOffset)
+        .Field("skinWidth", &CharacterController::skinWidth)
+        .Field("minMoveDistance", &CharacterController::minMoveDistance);
     Class<Collider2D>("Engine.Collider2D").Field("isTrigger", &Collider2D::isTrigger);
     Class<BoxCollider2D>("Engine.BoxCollider2D")
         .Field("offset", &BoxCollider2D::offset)
