@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -36,7 +37,7 @@ constexpr float kBoxMargin = 0.001f;
 // The inertia of a body without colliders: a solid ball of radius 0.5 per kilogram.
 constexpr float kBareInertiaPerKg = 0.1f;
 
-enum class ShapeKind { Box, Sphere };
+enum class ShapeKind { Box, Sphere, Capsule };
 
 // The product of the local scales from the transform up to its root.
 Vector3 ScaleToRoot(const Transform& transform)
@@ -245,6 +246,9 @@ void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* bo
         if (part.kind == ShapeKind::Box) {
             shape = std::make_unique<btBoxShape>(ToBullet(part.extents));
             shape->setMargin(std::min({kBoxMargin, part.extents.x, part.extents.y, part.extents.z}));
+        } else if (part.kind == ShapeKind::Capsule) {
+            // Upright: extents hold the radius and the height of the straight part.
+            shape = std::make_unique<btCapsuleShape>(part.extents.x, part.extents.y);
         } else {
             shape = std::make_unique<btSphereShape>(part.extents.x);
         }
@@ -457,12 +461,20 @@ void DynamicsWorld::Sync()
             part.kind = ShapeKind::Sphere;
             const float r = std::fabs(sphere->radius) * std::max({scale.x, scale.y, scale.z});
             part.extents = {r, r, r};
+        } else if (const auto* controller = dynamic_cast<const CharacterController*>(collider)) {
+            // Queries and bodies meet the capsule; it moves only by its own moves.
+            centre = controller->center;
+            part.kind = ShapeKind::Capsule;
+            const float r = std::max(std::fabs(controller->radius) * std::max(scale.x, scale.z), 0.001f);
+            const float h = std::fabs(controller->height) * scale.y;
+            part.extents = {r, std::max(h - 2.0f * r, 0.0f), r};
         } else {
             continue; // a shape this world does not model
         }
         if (!IsFinite(part.extents) || !IsFinite(centre))
             continue; // cannot be placed; it takes part again once finite
-        Rigidbody* body = collider->isTrigger ? nullptr : collider->sceneObject()->GetComponentInParent<Rigidbody>();
+        const bool ownMover = collider->isTrigger || dynamic_cast<const CharacterController*>(collider);
+        Rigidbody* body = ownMover ? nullptr : collider->sceneObject()->GetComponentInParent<Rigidbody>();
         const auto owner = body ? wanted.find(body->GetInstanceID()) : wanted.end();
         if (owner != wanted.end() && owner->second.body == body) {
             const Transform* top = body->transform();

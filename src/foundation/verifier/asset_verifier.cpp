@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace Qor::AssetVerifier {
 namespace {
@@ -49,6 +51,11 @@ void VerifyNested(rttr::variant& value, const std::string& where, const std::str
         return;
     }
     if (!value.is_sequential_container())
+        return;
+    // A shared list that holds none has no elements, and a view of it would read through
+    // its null pointer.
+    using SharedList = std::shared_ptr<std::vector<rttr::variant>>;
+    if (value.is_type<SharedList>() && !value.get_value<SharedList>())
         return;
     const rttr::variant_sequential_view view = value.create_sequential_view();
     const rttr::type elementType = view.get_value_type();

@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,25 @@ TEST_F(CharacterControllerTest, TwoRunsAreBitIdentical)
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(Vector3)), 0);
     EXPECT_GT(first.back().x, 2.0f); // it went somewhere: up to the wall and onto the step
     EXPECT_GT(first.back().y, 0.1f);
+}
+
+// The world holds the controller as a capsule: queries hit it where it stands, and two
+// controllers block each other.
+TEST_F(CharacterControllerTest, QueriesAndOtherControllersMeetItsCapsule)
+{
+    MakeFloor();
+    CharacterController* first = MakeController({0, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({-5, 1, 0}, {1, 0, 0}), hit));
+    EXPECT_EQ(hit.collider, first);
+    EXPECT_NEAR(hit.point.x, -0.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast(Ray({-5, 2.5f, 0}, {1, 0, 0}), hit)) << "above its 2 m";
+
+    CharacterController* second = MakeController({-3, 0, 0});
+    Settle(*second);
+    second->Move({3, 0, 0});
+    EXPECT_TRUE(HasFlag(second->collisionFlags(), CollisionFlags::Sides));
+    EXPECT_LT(second->transform()->position().x, -0.9f);
 }
 
 } // namespace
