@@ -50,10 +50,19 @@ bool TextGenerator::Prepare(std::string_view text, const TextGenerationSettings&
     text_ = Text::ToUtf16(text);
     ReadMarkup(text_, settings.richText, settings.fontStyle, Color32(settings.color), markup_);
     units_.assign(markup_.size(), Unit{});
+    FontFace* faces[4] = {};
+    bool asked[4] = {};
     for (std::size_t i = 0; i < markup_.size(); ++i) {
         const char16_t c = markup_[i].character;
         units_[i].blank = !markup_[i].tag && (IsLineBreak(c) || Text::IsWhiteSpace(c));
-        if (!markup_[i].tag && !(units_[i].face = font->Face(markup_[i].style)))
+        if (markup_[i].tag)
+            continue;
+        const auto style = static_cast<std::size_t>(markup_[i].style) & 3u;
+        if (!asked[style]) {
+            faces[style] = font->Face(markup_[i].style);
+            asked[style] = true;
+        }
+        if (!(units_[i].face = faces[style]))
             return false;
     }
 
