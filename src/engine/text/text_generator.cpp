@@ -20,6 +20,11 @@ float NonNegative(float value) { return value >= 0.0f ? value : 0.0f; }
 
 bool IsLineBreak(char16_t c) { return c == u'\n'; }
 
+float LineSpacing(const TextGenerationSettings& settings)
+{
+    return std::isfinite(settings.lineSpacing) ? settings.lineSpacing : 1.0f;
+}
+
 int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
@@ -217,7 +222,7 @@ void TextGenerator::Emit(const Layout& layout, int baseSize, const TextGeneratio
 {
     const float width = NonNegative(settings.generationExtents.x);
     const float height = NonNegative(settings.generationExtents.y);
-    const float spacing = std::isfinite(settings.lineSpacing) ? settings.lineSpacing : 1.0f;
+    const float spacing = LineSpacing(settings);
 
     std::size_t kept = layout.lines.size();
     if (settings.verticalOverflow == VerticalWrapMode::Truncate)
@@ -275,21 +280,27 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     const float height = NonNegative(settings.generationExtents.y);
     rect_ = Rect(-settings.pivot.x * width, -settings.pivot.y * height, width, height);
     fontSizeUsed_ = LimitSize(settings.fontSize);
+    if (fontSizeUsed_ != settings.fontSize && !warnedSize_) {
+        Log::Warning("TextGenerator: the font size " + std::to_string(settings.fontSize) + " is outside 1 to " +
+                     std::to_string(largestSize) + "; " + std::to_string(fontSizeUsed_) + " is used");
+        warnedSize_ = true;
+    }
     if (!Prepare(text, settings))
         return false;
 
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
     int laidOutSize = 0;
     if (settings.resizeTextForBestFit) {
-        int smallest = LimitSize(settings.resizeTextMinSize);
+        const int smallest = LimitSize(settings.resizeTextMinSize);
         int largest = LimitSize(settings.resizeTextMaxSize);
-        if (largest < smallest) {
+        if (largest < smallest && !warnedSize_) {
+            warnedSize_ = true;
             Log::Warning("TextGenerator: the best-fit maximum size " + std::to_string(settings.resizeTextMaxSize) +
                          " is below the minimum " + std::to_string(settings.resizeTextMinSize) +
                          "; the minimum is used");
-            largest = smallest;
         }
-        const float spacing = std::isfinite(settings.lineSpacing) ? settings.lineSpacing : 1.0f;
+        largest = std::max(largest, smallest);
+        const float spacing = LineSpacing(settings);
         // The largest size at which no word is cut and every line fits; else the smallest.
         fontSizeUsed_ = smallest;
         for (int size = largest; size > smallest; --size) {
@@ -324,7 +335,7 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerat
     Layout layout;
     Break(LimitSize(settings.fontSize), settings.horizontalOverflow == HorizontalWrapMode::Wrap,
           NonNegative(settings.generationExtents.x), layout);
-    const float spacing = std::isfinite(settings.lineSpacing) ? settings.lineSpacing : 1.0f;
+    const float spacing = LineSpacing(settings);
     return BlockHeight(layout.lines, layout.lines.size(), spacing);
 }
 

@@ -105,7 +105,8 @@ private:
     std::vector<UILineInfo> lines_;
     int fontSizeUsed_ = 0;
     Rect rect_{};
-    bool warnedNoFont_ = false;
+    bool warnedNoFont_ = false; // bad settings are told once per generator
+    bool warnedSize_ = false;
 };
 
 } // namespace Engine

@@ -38,14 +38,16 @@ enum class VerticalWrapMode {
 // How a text is laid out in its rectangle.
 struct TextGenerationSettings {
     Handle<Font> font;
-    int fontSize = 14;        // pixels per em
+    int fontSize = 14;        // pixels per em, 1 to 9999
     FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1.0f; // times the font's line height, between baselines
     bool richText = true;     // <b>, <i>, <color=#RRGGBB[AA]>, <size=n> and their closings
     TextAnchor textAnchor = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
-    // Best fit: the largest size from max down to min at which the text fits the rectangle.
+    // Best fit: the largest size from max down to min at which every line fits the width
+    // without cutting a word and all lines fit the height; the minimum when none does. It
+    // sets the text's own size: sizes written in <size> tags stay as written.
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;

@@ -147,6 +147,8 @@ TEST_F(TextGeneratorTest, EveryUtf16UnitHasFourVerticesInTextOrder)
         {"a\t b", "x..x"},
         {"a\xF0\x9F\x90\xB1" "b", "xx.x"}, // a surrogate pair: its second unit is a point
         {"<i>a</i> <color=#FF0000>b</color>", "...x" "....." "..............." "x" "........"},
+        // A bold link as link texts show it: its text starts at vertex 4 × (3 + 17).
+        {"<b><color=#0645ADFF>go</color></b>", "..." "................." "xx" "........" "...."},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(generator.Populate(c.text, Settings(16)));
@@ -309,6 +311,32 @@ TEST_F(TextGeneratorTest, PreferredSizesForTheLayouts)
     EXPECT_NEAR(generator.GetPreferredHeight("cat naps", Settings(size, narrow)), ascent + pitch + descent, tolerance)
         << "wrapped in the width";
     EXPECT_EQ(generator.GetPreferredHeight("", Settings(size)), 0.0f);
+}
+
+TEST_F(TextGeneratorTest, SizesOutOfRangeAreToldOnceAndLimited)
+{
+    struct Case {
+        int size, minSize, maxSize;
+        bool bestFit;
+        int used;
+        std::string told;
+    };
+    const Case cases[] = {
+        {0, 10, 40, false, 1, "the font size 0 is outside 1 to 9999; 1 is used"},
+        {14, 30, 20, true, 30, "the best-fit maximum size 20 is below the minimum 30"},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        TextGenerationSettings settings = Settings(c.size);
+        settings.resizeTextForBestFit = c.bestFit;
+        settings.resizeTextMinSize = c.minSize;
+        settings.resizeTextMaxSize = c.maxSize;
+        TextGenerator fresh;
+        ASSERT_TRUE(fresh.Populate("cat", settings));
+        EXPECT_EQ(fresh.fontSizeUsedForBestFit(), c.used);
+        EXPECT_EQ(fresh.vertexCount(), 12);
+        EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, c.told)) << c.told;
+    }
 }
 
 TEST_F(TextGeneratorTest, AMissingFontFileLogsOnceAndGivesAnEmptyText)
