@@ -7,3 +7,6 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(Threads REQUIRED)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Text layout: FreeType reads glyph metrics, HarfBuzz shapes runs of text.
+find_package(Freetype REQUIRED)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)

@@ -6,6 +6,7 @@ packages=(
   librttr-dev nlohmann-json3-dev libfmt-dev libsqlite3-dev libicu-dev nettle-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libbox2d-dev librecast-dev libcurl4-openssl-dev
+  libfreetype-dev libharfbuzz-dev fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
