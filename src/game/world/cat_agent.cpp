@@ -23,7 +23,31 @@ void CatAgent::SetState(CatState state)
 {
     if (IsSleeping())
         return;
+    if (state != currentState)
+        closestCat = nullptr;
     currentState = state;
+}
+
+Engine::SceneObject* CatAgent::ClosestCat() const
+{
+    return closestCat.Get();
+}
+
+void CatAgent::SetClosestCat(Engine::SceneObject* cat)
+{
+    closestCat = cat;
+}
+
+// Interface placeholder: the actions' animations and routines come with the cat's behaviour.
+bool CatAgent::EnableAction(CatActionType action, bool enable)
+{
+    currentAction = enable ? action : CatActionType::None;
+    return true;
+}
+
+void CatAgent::EnterCatBox(bool)
+{
+    SetState(CatState::EnterCatBox);
 }
 
 void CatAgent::UpdateRecord(std::shared_ptr<CatRecord> newRecord)
