@@ -51,8 +51,19 @@ public:
     CatActionType CurrentAction() const { return currentAction; }
     bool IsInsideCatBox() const { return isInsideCatBox; }
     void SetIsInsideCatBox(bool inside) { isInsideCatBox = inside; }
+    // A meal lasts from enabling Eat (or Drink) until that action is disabled; another
+    // action asked for meanwhile switches the meal's pose off but not the meal.
+    bool IsEating() const { return isEating; }
+    bool IsDrinking() const { return isDrinking; }
 
 private:
+    // Makes an enabled action the current one (a disabled current one leaves None) and
+    // switches its pose, one-shot or routine.
+    void EnableActionInternal(CatActionType action, bool enable);
+    void StopAllActions();
+
+    bool isEating = false;
+    bool isDrinking = false;
     std::shared_ptr<CatRecord> record;
     bool isInsideCatBox = false;
     Engine::Handle<CatBox> catBox;

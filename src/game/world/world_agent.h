@@ -102,6 +102,19 @@ protected:
 
 private:
     Engine::Animator* CachedAnimator() const;
+    // The job bodies.
+    Engine::Routine SteerRoutine(Engine::Vector3 destination, bool retargetOnPathStale);
+    Engine::Routine MoveRoutine(Engine::Vector3 destination, bool retargetOnPathStale);
+    Engine::Routine TurnRoutine(Engine::Vector3 target, float responseTime);
+    // One frame of walking: "Angle" and "Forward" damped towards the path's wish.
+    void UpdateAnimator();
+    // The destination reached; a stale path, when asked to, is planned anew instead.
+    bool IsPathCompleted(const Engine::Vector3& destination, bool retargetOnPathStale);
+    // Neither a path nor the prospect of one.
+    bool IsPathInvalid() const;
+    void DampFloat(std::int32_t hash, float value);
+    // Ends the damping to rest of StopMovement, which would otherwise pull against a new motion.
+    void StopResting();
 
     Engine::Handle<Engine::Animator> cachedAnimator;
     Engine::Handle<Engine::NavMeshAgent> navMeshAgent;
@@ -114,6 +127,8 @@ private:
     std::function<void()> onReachedTarget;
     std::shared_ptr<Qor::Coroutine> steeringCoroutine;
     std::shared_ptr<Qor::Coroutine> turningCoroutine;
+    std::shared_ptr<Qor::Coroutine> restingAngle;
+    std::shared_ptr<Qor::Coroutine> restingForward;
 };
 
 } // namespace Mewsly
