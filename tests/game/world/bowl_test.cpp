@@ -23,6 +23,9 @@ class BowlTest : public AudioTests::AudioTest {
 protected:
     void SetUp() override
     {
+        // Another suite's quit may have left the flag up; the pool and the sound refuse work then.
+        Qor::CachedComponent::SetIsApplicationShuttingDown(false);
+        manager = Qor::Audio::AudioManager::Instance();
         box = SceneObject::Create("Box");
         SceneObject* bowlObject = SceneObject::Create("Bowl");
         bowlObject->SetParent(box, false);
