@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "foundation/jobs/coroutine.h"
 #include "game/world/cat_animation.h"
+#include "game/world/cat_basket.h"
 
 namespace Mewsly {
 
@@ -187,8 +188,19 @@ void CatAgent::StopSleeping(std::function<void()> onCompleted)
         if (CatAnimation* animation = Animation())
             animation->SetSleeping(false);
     }
-    if (onCompleted)
-        onCompleted();
+    const CatBox* box = GetCatBox();
+    const CatBasket* basket = box ? box->GetCatBasket() : nullptr;
+    const Engine::Transform* entrance = basket ? basket->enterPosition.Get() : nullptr;
+    if (!entrance) {
+        if (onCompleted)
+            onCompleted();
+        return;
+    }
+    // Reached or not, the cat is up once the walk ends.
+    SteerTowards(entrance->position(), true, [onCompleted = std::move(onCompleted)](bool) {
+        if (onCompleted)
+            onCompleted();
+    });
 }
 
 } // namespace Mewsly

@@ -86,8 +86,8 @@ public:
     // The job of the Sleep action: the cat lies down in its sleeping pose and sleeps until
     // StopSleeping ends it.
     void StartSleepRoutine();
-    // Ends the sleep job and the sleeping pose, then calls onCompleted once the cat stands
-    // at its basket's entrance. Without a walking agent the cat is there at once.
+    // Ends the sleep job and the sleeping pose, then walks the cat to its basket's entrance
+    // and calls onCompleted when that walk ends, reached or not; at once without an entrance.
     void StopSleeping(std::function<void()> onCompleted);
 
 private:

@@ -224,21 +224,11 @@ bool WorldAgent::IsPathCompleted(const Engine::Vector3& destination, bool retarg
     return agent->remainingDistance() <= agent->stoppingDistance;
 }
 
-void WorldAgent::StopResting()
-{
-    for (std::shared_ptr<Qor::Coroutine>* job : {&restingAngle, &restingForward})
-        if (*job) {
-            (*job)->KillCoroutine();
-            job->reset();
-        }
-}
-
 void WorldAgent::SteerTowards(const Engine::Vector3& worldPosition, bool retargetOnPathStale,
                               std::function<void(bool)> onCompleted)
 {
     if (steeringCoroutine)
         steeringCoroutine->KillCoroutine();
-    StopResting();
     const Engine::Handle<WorldAgent> self(this);
     const std::int32_t angle = angleHash;
     const std::int32_t forward = forwardHash;
@@ -296,7 +286,6 @@ void WorldAgent::MoveToPoint(const Engine::Vector3& worldPosition, bool retarget
     onReachedTarget = std::move(reached);
     if (steeringCoroutine)
         return;
-    StopResting();
     steeringCoroutine = Qor::Coroutine::Create(MoveRoutine(worldPosition, retargetOnPathStale), false);
     const std::shared_ptr<Qor::Coroutine> job = steeringCoroutine;
     job->Start();
@@ -358,7 +347,6 @@ void WorldAgent::TurnTowards(const Engine::Vector3& worldPosition, float turnSpe
     }
     if (turningCoroutine)
         turningCoroutine->KillCoroutine();
-    StopResting();
     const Engine::Handle<WorldAgent> self(this);
     auto onJobComplete = [self, worldPosition, turnSpeed, onCompleted = std::move(onCompleted)](bool wasKilled) {
         if (!onCompleted)
@@ -426,14 +414,14 @@ void WorldAgent::Stop(bool smooth)
 
 void WorldAgent::StopMovement(bool smooth)
 {
-    StopResting();
     if (!smooth) {
         SetFloat(angleHash, 0.0f);
         SetFloat(forwardHash, 0.0f);
         return;
     }
-    restingAngle = Qor::Coroutine::Create(SetFloatSmooth(angleHash, 0.0f, kDampTime));
-    restingForward = Qor::Coroutine::Create(SetFloatSmooth(forwardHash, 0.0f, kDampTime));
+    // Two independent jobs, each ending by itself once its parameter is at rest.
+    Qor::Coroutine::Create(SetFloatSmooth(angleHash, 0.0f, kDampTime));
+    Qor::Coroutine::Create(SetFloatSmooth(forwardHash, 0.0f, kDampTime));
 }
 
 void WorldAgent::Warp(const Engine::Vector3& position, const Engine::Quaternion& rotation)

@@ -113,8 +113,6 @@ private:
     // Neither a path nor the prospect of one.
     bool IsPathInvalid() const;
     void DampFloat(std::int32_t hash, float value);
-    // Ends the damping to rest of StopMovement, which would otherwise pull against a new motion.
-    void StopResting();
 
     Engine::Handle<Engine::Animator> cachedAnimator;
     Engine::Handle<Engine::NavMeshAgent> navMeshAgent;
@@ -127,8 +125,6 @@ private:
     std::function<void()> onReachedTarget;
     std::shared_ptr<Qor::Coroutine> steeringCoroutine;
     std::shared_ptr<Qor::Coroutine> turningCoroutine;
-    std::shared_ptr<Qor::Coroutine> restingAngle;
-    std::shared_ptr<Qor::Coroutine> restingForward;
 };
 
 } // namespace Mewsly

@@ -1,5 +1,6 @@
 #include "game/world/cat_agent.h"
 #include "game/world/cat_animation.h"
+#include "game/world/cat_basket.h"
 #include "game/world/cat_box.h"
 
 #include "engine/animation/animator_fixture.h"
@@ -278,6 +279,25 @@ TEST_F(CatEnterBoxTest, TheCatWalksInScaringOthersAndIsInItsBoxOnArrival)
     ASSERT_GT(StepUntil([&] { return cat->CurrentCatState() == CatState::CatBox; }), 0);
     EXPECT_FALSE(cat->ScareOthers);
     EXPECT_LT(FlatDistance(cat->Position(), boxAt), 0.5f);
+}
+
+TEST_F(CatEnterBoxTest, AWokenCatWalksToItsBasketsEntranceBeforeItCallsBack)
+{
+    Engine::SceneObject* basketObject = Engine::SceneObject::Create("Basket");
+    auto* basket = basketObject->AddComponent<CatBasket>();
+    Engine::SceneObject* entrance = Engine::SceneObject::Create("Entrance");
+    entrance->transform()->SetPosition({-2, 0, 5});
+    basket->enterPosition = entrance->transform();
+    box->catBasket = basket;
+
+    CatAgent* cat = Cat({3, 0, -2});
+    cat->StartSleepRoutine();
+    bool up = false;
+    cat->StopSleeping([&] { up = true; });
+    EXPECT_FALSE(cat->IsSleeping());
+    EXPECT_FALSE(up);
+    ASSERT_GT(StepUntil([&] { return up; }), 0);
+    EXPECT_LT(FlatDistance(cat->Position(), entrance->transform()->position()), 0.5f);
 }
 
 TEST_F(CatEnterBoxTest, ACatWithoutABoxIsToldOffAndStays)

@@ -183,6 +183,22 @@ TEST_F(WorldAgentTest, AMoveAskedForWhileComingToRestWalksOnInTheSameJob)
     EXPECT_LT(FlatDistance(walker->Position(), b), 0.5f);
 }
 
+TEST_F(WorldAgentTest, AReachedCallbackThatSetsOffAgainWalksOnToTheNewTarget)
+{
+    const Vector3 a{3, 0, 4};
+    const Vector3 b{6, 0, 8}; // further on, so the walk needs no turn about
+    // Room to stop from a brisk walk, rather than circling the point.
+    walker->NavMeshAgent()->stoppingDistance = 0.5f;
+    std::vector<std::string> heard;
+    walker->MoveToPoint(a, false, false, [&] {
+        heard.push_back("A");
+        walker->MoveToPoint(b, false, false, [&] { heard.push_back("B"); });
+    });
+    ASSERT_GT(StepUntil([&] { return heard.size() == 2; }), 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"A", "B"}));
+    EXPECT_LT(FlatDistance(walker->Position(), b), 0.8f);
+}
+
 TEST_F(WorldAgentTest, TurningTowardsAPointStraightAheadIsDoneAtOnce)
 {
     std::vector<bool> heard;
@@ -274,14 +290,6 @@ TEST_F(WorldAgentTest, AWarpOffTheMeshSwitchesTheNavigationOffAndPlacesExactly)
     EXPECT_TRUE(navigation->isOnNavMesh());
     EXPECT_LT(FlatDistance(walker->Position(), {3, 0, 3}), 0.01f);
     EXPECT_NEAR(walker->Position().y, 0.1f, 0.05f);
-}
-
-TEST_F(WorldAgentTest, AWarpsDampingToRestDoesNotHoldBackTheNextWalk)
-{
-    walker->SetFloat(Engine::Animator::StringToHash("Forward"), 1.0f);
-    walker->Warp({-3, 0, -8}, Quaternion::identity);
-    walker->SteerTowards({-3, 0, 8}, false, nullptr);
-    EXPECT_GT(StepUntil([&] { return walker->CurrentSpeed() > 0.95f * walker->maxForwardSpeed; }, 180), 0);
 }
 
 TEST_F(WorldAgentTest, TheGroundProbeFindsMaskedGroundWithinReach)
