@@ -71,3 +71,27 @@ void CatBox::UpdateBlackBoard()
 }
 
 } // namespace Mewsly
+
+#include "game/world/bowl.h"
+#include "game/world/cat_basket.h"
+
+namespace Mewsly {
+
+Bowl* CatBox::FeedingBowl() const
+{
+    Engine::SceneObject* bowl = feedingBowl.Get();
+    return bowl ? bowl->GetComponent<Bowl>() : nullptr;
+}
+
+Bowl* CatBox::DrinkingBowl() const
+{
+    Engine::SceneObject* bowl = drinkingBowl.Get();
+    return bowl ? bowl->GetComponent<Bowl>() : nullptr;
+}
+
+CatBasket* CatBox::GetCatBasket() const
+{
+    return catBasket.Get();
+}
+
+} // namespace Mewsly

@@ -11,7 +11,9 @@
 
 namespace Mewsly {
 
+class Bowl;
 class CatAgent;
+class CatBasket;
 
 // One of the hotel's six cat boxes (ids 1 to 6) and the cat living in it.
 class CatBox : public Qor::CachedComponent, public MiniGames::IMiniGameTarget {
@@ -31,9 +33,17 @@ public:
     // Where a cat without a saved pose stands; null when not authored.
     Engine::Transform* DefaultCatPosition() const { return defaultCatPosition.Get(); }
 
+    // The bowl components on the box's current bowl items, and its basket; null when absent.
+    Bowl* FeedingBowl() const;
+    Bowl* DrinkingBowl() const;
+    CatBasket* GetCatBasket() const;
+
     // Authored.
     std::int32_t id = InvalidCatBoxId;
     Engine::Handle<Engine::Transform> defaultCatPosition;
+    Engine::Handle<Engine::SceneObject> feedingBowl;
+    Engine::Handle<Engine::SceneObject> drinkingBowl;
+    Engine::Handle<CatBasket> catBasket;
 
 private:
     Engine::Handle<CatAgent> cat;

@@ -1,8 +1,11 @@
 #include "game/world/cat_action_type.h"
+#include "game/world/bowl.h"
 #include "game/world/cat_agent.h"
+#include "game/world/cat_basket.h"
 #include "game/world/cat_box.h"
 #include "game/world/cat_state.h"
 #include "game/world/owner_record.h"
+#include "game/world/world_agent.h"
 #include "game/world/world_data.h"
 
 #include "engine/reflection/registration.h"
@@ -67,8 +70,19 @@ RTTR_REGISTRATION
     Class<CatBox>("Mewsly.CatBox")
         .Field("id", &CatBox::id)
         .Field("defaultCatPosition", &CatBox::defaultCatPosition)
-        .Field("blackboard", &CatBox::blackboard);
+        .Field("blackboard", &CatBox::blackboard)
+        .Field("feedingBowl", &CatBox::feedingBowl)
+        .Field("drinkingBowl", &CatBox::drinkingBowl)
+        .Field("catBasket", &CatBox::catBasket);
+    Class<WorldAgent>("Mewsly.WorldAgent")
+        .Field("deadZone", &WorldAgent::deadZone)
+        .Field("maxForwardSpeed", &WorldAgent::maxForwardSpeed)
+        .Field("groundLayerMask", &WorldAgent::groundLayerMask);
     Class<CatAgent>("Mewsly.CatAgent");
+    Class<Bowl>("Mewsly.Bowl")
+        .Field("useEffectTemplate", &Bowl::useEffectTemplate)
+        .Field("useSoundId", &Bowl::useSoundId);
+    Class<CatBasket>("Mewsly.CatBasket").Field("enterPosition", &CatBasket::enterPosition);
     using ItemVerify::VerifyUniqueItemIdsAttribute;
 
     Class<CatManager>("Mewsly.CatManager")
