@@ -1,0 +1,26 @@
+#include "behaviour/actions/hotel_actions.h"
+
+#include "behaviour/actions/parameter_access.h"
+#include "behaviour/actions/scene_object_action.h"
+#include "device/audio/audio_manager.h"
+#include "engine/core/scene_object.h"
+#include "game/world/bowl.h"
+
+namespace StateMachine::Action {
+
+void PlayAudioObject::DoWork()
+{
+    Engine::SceneObject* followed = SceneObjectIn(parent);
+    Qor::Audio::AudioManager::Play(audioObject.Get(), followed ? followed->transform() : nullptr);
+}
+
+void SetCatActionParameter::DoWork() { Write(parameter, Read(value)); }
+
+void BowlShowUseEffect::DoWork()
+{
+    const Engine::SceneObject* object = SceneObjectIn(target);
+    if (Mewsly::Bowl* bowl = object ? object->GetComponent<Mewsly::Bowl>() : nullptr)
+        bowl->PlayUseEffect(Read(play));
+}
+
+} // namespace StateMachine::Action
