@@ -3,6 +3,7 @@
 #include "behaviour/actions/parameter_access.h"
 #include "behaviour/actions/scene_object_action.h"
 #include "device/audio/audio_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "game/world/bowl.h"
 
@@ -10,6 +11,10 @@ namespace StateMachine::Action {
 
 void PlayAudioObject::DoWork()
 {
+    if (!audioObject) {
+        Engine::Log::Warning(ActionTypeName(*this) + ": no sound is set in audioObject, so nothing plays.", this);
+        return;
+    }
     Engine::SceneObject* followed = SceneObjectIn(parent);
     Qor::Audio::AudioManager::Play(audioObject.Get(), followed ? followed->transform() : nullptr);
 }

@@ -164,6 +164,14 @@ TEST_F(CatAgentActionTest, GetValuesStoresTheNeedsAsFractions)
     values->OnUpdate();
     EXPECT_FLOAT_EQ(energy->Value(), 0.3f);
 
+    // One output for all six: the writes go in their order, hygiene last.
+    FloatParameter* shared = Constant<FloatParameter>();
+    On<CatAgentGetValues>(cat->sceneObject(), [&](CatAgentGetValues& get) {
+        get.storeFun = get.storeOverallCondition = get.storeWellBeing = shared;
+        get.storeEnergy = get.storeHealth = get.storeHygiene = shared;
+    });
+    EXPECT_FLOAT_EQ(shared->Value(), 0.6f);
+
     // A cat not yet bound to a record has nothing to tell.
     Mewsly::CatAgent* unbound = ACat("Unbound");
     FloatParameter* untouched = Constant<FloatParameter>(-1.0f);

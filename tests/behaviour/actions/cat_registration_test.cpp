@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,17 @@ TEST_F(CatRegistrationTest, GraphFilesNameTheActionsAndTheirFields)
         EXPECT_TRUE(type.is_derived_from<StateAction>() || type.is_derived_from<StateMachine::Condition::StateCondition>()) << name;
         for (const char* field : fields)
             EXPECT_TRUE(type.get_property(field).is_valid()) << name << "." << field;
+    }
+    // The cat actions find their cat through the walking agent's entry.
+    for (const auto& [name, fields] : cases) {
+        const std::string full(name);
+        const rttr::type type = rttr::type::get_by_name(name);
+        if (full.rfind("StateMachine.Action.CatAgent", 0) == 0 && full != "StateMachine.Action.CatAgentSetState")
+            EXPECT_TRUE(type.is_derived_from<CatAgentAction>()) << name;
+        else if (full.rfind("StateMachine.Action.WorldAgent", 0) == 0)
+            EXPECT_TRUE(type.is_derived_from<WorldAgentAction>() && !type.is_derived_from<CatAgentAction>()) << name;
+        else
+            EXPECT_FALSE(type.is_derived_from<WorldAgentAction>()) << name;
     }
     // Those that always finish at entry, or never, have no repeat to author.
     for (const char* once : {"StateMachine.Action.CatAgentGetState", "StateMachine.Action.WorldAgentSetDestination",

@@ -68,6 +68,17 @@ TEST_F(HotelActionTest, PlayAudioObjectPlaysTheSoundFollowingTheParentWhenThereI
     EXPECT_EQ(followed, expected);
 }
 
+TEST_F(HotelActionTest, PlayAudioObjectWithoutASoundSaysSoAndFinishes)
+{
+    auto* play = Make<PlayAudioObject>();
+    play->parent = Holding(nullptr);
+    play->OnEnter();
+    EXPECT_TRUE(play->IsFinished());
+    EXPECT_TRUE(Started().empty());
+    EXPECT_TRUE(log_.Contains(Engine::LogType::Warning,
+                              "StateMachine.Action.PlayAudioObject: no sound is set in audioObject, so nothing plays."));
+}
+
 TEST_F(HotelActionTest, SetCatActionParameterCopiesTheValueEveryFrameWhenAsked)
 {
     Param<CatActionTypeParameter>("action", CatActionType::None);

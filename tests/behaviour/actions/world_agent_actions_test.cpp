@@ -119,7 +119,7 @@ TEST_F(WalkingAgentActionTest, MoveToPointFollowsAMovingTargetEveryFrame)
     EXPECT_LT(Flat(cat->NavMeshAgent()->destination(), path[2]), 0.05f);
 }
 
-TEST_F(WalkingAgentActionTest, MoveToPointAndSetDestinationTakeTheDestinationOtherwise)
+TEST_F(WalkingAgentActionTest, MoveToPointWithATargetMarkedNoneAndSetDestinationWalkToTheDestination)
 {
     struct Case {
         const char* name;
