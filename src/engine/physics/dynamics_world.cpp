@@ -217,11 +217,7 @@ DynamicsWorld::~DynamicsWorld()
         Detach(*entry);
 }
 
-DynamicsWorld* DynamicsWorld::Current()
-{
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &runtime->Service<DynamicsWorld>() : nullptr;
-}
+DynamicsWorld& DynamicsWorld::Current() { return Runtime::Current().Service<DynamicsWorld>(); }
 
 void DynamicsWorld::Add(Collider& collider)
 {

@@ -58,8 +58,8 @@ public:
     DynamicsWorld(const DynamicsWorld&) = delete;
     DynamicsWorld& operator=(const DynamicsWorld&) = delete;
 
-    // The current runtime's world, created on first use; null without a runtime.
-    static DynamicsWorld* Current();
+    // The current runtime's world, created on first use.
+    static DynamicsWorld& Current();
 
     void Add(Collider& collider);
     void Remove(const Collider& collider);
