@@ -22,8 +22,9 @@ bool TransformChainStamp::Matches(const Transform& from, std::size_t poseLinks) 
     const Transform* link = &from;
     for (std::size_t i = 0; i < links_.size(); ++i, link = link->parent()) {
         const Link& taken = links_[i];
-        // Instance ids are never reused, so a link replaced by another object is told apart.
-        if (!link || link->GetInstanceID() != taken.id || !Same(link->localScale(), taken.scale))
+        // Instance ids are never reused, so a link replaced by another object is told apart;
+        // the first link is always the one asked about.
+        if (!link || (i > 0 && link->GetInstanceID() != taken.id) || !Same(link->localScale(), taken.scale))
             return false;
         if (i < poseLinks && (!Same(link->localPosition(), taken.position) || !Same(link->localRotation(), taken.rotation)))
             return false;

@@ -17,9 +17,10 @@ class Transform;
 class TransformChainStamp {
 public:
     void Take(const Transform& from);
-    // Whether the chain from `from` up is the one taken, link by link, with the same local
-    // scales throughout and, for the first `poseLinks` links, the same local positions and
-    // rotations too (the links above may move and turn freely).
+    // Whether the chain from `from` (the transform it was taken from) up is the one taken,
+    // link by link, with the same local scales throughout and, for the first `poseLinks`
+    // links, the same local positions and rotations too (the links above may move and turn
+    // freely).
     bool Matches(const Transform& from, std::size_t poseLinks) const;
     std::size_t size() const { return links_.size(); }
     // The place in the chain of the transform with that instance id; size() when absent.
