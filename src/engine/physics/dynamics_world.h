@@ -73,6 +73,8 @@ public:
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& gravity);
 
+    // Brings the world up to date with the scene, for a query: what changed since the last
+    // Sync, and the boxes of the bodies the last step moved.
     void Sync();
     void Step(float delta);
 
