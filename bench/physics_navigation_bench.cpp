@@ -3,9 +3,10 @@
 // navigation phase for the six cats walking from room to room. The fixed delta equals the
 // frame delta, so each frame holds exactly one fixed step and one navigation phase.
 // The target is at most 60 microseconds per frame.
-// Measured on this machine (RelWithDebInfo, load average 0.5): about 133 us per frame, of
-// which the fixed step is about 115 us and the navigation phase about 17 us; the fixed
-// step's time goes mostly to the world's per-step Sync of all 200 static colliders.
+// Measured on this machine (Release, load average 5): about 34 us per frame, of which the
+// fixed step is about 18 us and the navigation phase about 16 us (RelWithDebInfo: about
+// 35 us). Of the fixed step, about 7 us go to the world's look at each collider for a change
+// (DynamicsWorld::Sync), the rest to Bullet's step and the contacts.
 #include "engine/core/asset.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"

@@ -210,12 +210,10 @@ CollisionFlags CharacterController::Move(const Vector3& motion)
 
 CollisionFlags CharacterController::MoveCapsule(const Vector3& motion, bool allowStep)
 {
-    DynamicsWorld* world = DynamicsWorld::Current();
-    if (!world)
-        return CollisionFlags::None;
-    world->Sync();
+    DynamicsWorld& world = DynamicsWorld::Current();
+    world.Sync();
     const Shape shape = EffectiveShape();
-    const Sweeper sweeper(*world, *this, shape);
+    const Sweeper sweeper(world, *this, shape);
     CollisionFlags flags = CollisionFlags::None;
     btVector3 position = shape.centre;
 
@@ -306,9 +304,7 @@ bool CharacterController::SimpleMove(const Vector3& speed)
     const float dt = Time::deltaTime();
     if (isGrounded())
         fallVelocity_ = Vector3::zero;
-    DynamicsWorld* world = DynamicsWorld::Current();
-    if (world)
-        fallVelocity_ = fallVelocity_ + world->gravity() * dt;
+    fallVelocity_ = fallVelocity_ + DynamicsWorld::Current().gravity() * dt;
     Move((Vector3(speed.x, 0.0f, speed.z) + fallVelocity_) * dt);
     return isGrounded();
 }

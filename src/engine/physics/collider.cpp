@@ -16,16 +16,11 @@ int Collider::layer() const { return sceneObject()->layer(); }
 
 void Collider::OnEnable()
 {
-    if (DynamicsWorld* world = DynamicsWorld::Current())
-        world->Add(*this);
+    DynamicsWorld::Current().Add(*this);
     PointerEvents::Start();
 }
 
-void Collider::OnDisable()
-{
-    if (DynamicsWorld* world = DynamicsWorld::Current())
-        world->Remove(*this);
-}
+void Collider::OnDisable() { DynamicsWorld::Current().Remove(*this); }
 
 Bounds BoxCollider::bounds() const { return TransformBounds(Bounds(center, size), transform()->localToWorldMatrix()); }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/transform_chain_stamp.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -37,7 +38,60 @@ constexpr float kBoxMargin = 0.001f;
 // The inertia of a body without colliders: a solid ball of radius 0.5 per kilogram.
 constexpr float kBareInertiaPerKg = 0.1f;
 
-enum class ShapeKind { Box, Sphere, Capsule };
+enum class ShapeKind { Box, Sphere, Capsule, Unmodelled };
+
+ShapeKind KindOf(const Collider& collider)
+{
+    if (dynamic_cast<const BoxCollider*>(&collider))
+        return ShapeKind::Box;
+    if (dynamic_cast<const SphereCollider*>(&collider))
+        return ShapeKind::Sphere;
+    if (dynamic_cast<const CharacterController*>(&collider))
+        return ShapeKind::Capsule; // queries and bodies meet it; it moves only by its own moves
+    return ShapeKind::Unmodelled;
+}
+
+// The fields of a collider that its shape is made of, as a box's centre and size, a sphere's
+// centre and radius (in x) or a capsule's centre, radius and height (in x and y).
+struct ShapeFields {
+    Vector3 center;
+    Vector3 dims;
+    bool trigger = false;
+};
+
+ShapeFields FieldsOf(const Collider& collider, ShapeKind kind)
+{
+    ShapeFields fields;
+    fields.trigger = collider.isTrigger;
+    switch (kind) {
+    case ShapeKind::Box: {
+        const auto& box = static_cast<const BoxCollider&>(collider);
+        fields.center = box.center;
+        fields.dims = box.size;
+        break;
+    }
+    case ShapeKind::Sphere: {
+        const auto& sphere = static_cast<const SphereCollider&>(collider);
+        fields.center = sphere.center;
+        fields.dims = {sphere.radius, 0.0f, 0.0f};
+        break;
+    }
+    case ShapeKind::Capsule: {
+        const auto& controller = static_cast<const CharacterController&>(collider);
+        fields.center = controller.center;
+        fields.dims = {controller.radius, controller.height, 0.0f};
+        break;
+    }
+    case ShapeKind::Unmodelled:
+        break;
+    }
+    return fields;
+}
+
+bool Same(const ShapeFields& a, const ShapeFields& b)
+{
+    return Same(a.center, b.center) && Same(a.dims, b.dims) && a.trigger == b.trigger;
+}
 
 // The product of the local scales from the transform up to its root.
 Vector3 ScaleToRoot(const Transform& transform)
@@ -52,6 +106,15 @@ Rigidbody* EnabledBodyOf(const Collider& collider)
 {
     Rigidbody* body = collider.sceneObject()->GetComponentInParent<Rigidbody>();
     return body && body->isActiveAndEnabled() ? body : nullptr;
+}
+
+void Place(btCollisionObject& object, const btTransform& pose, btCollisionWorld& world)
+{
+    object.setWorldTransform(pose);
+    object.setInterpolationWorldTransform(pose);
+    // Bullet leaves the boxes of static objects alone (see the constructor).
+    if (object.getBroadphaseHandle())
+        world.updateSingleAabb(&object);
 }
 
 } // namespace
@@ -69,7 +132,46 @@ struct DynamicsWorld::Part {
     }
 };
 
+// Where a registered collider's part goes, as last placed.
+struct DynamicsWorld::Placement {
+    bool placed = false; // false: it takes no part (for now)
+    int owner = 0;       // the entry's key: the body's instance id, or the collider's own
+    Part part;
+    // For a collider of its own:
+    btTransform pose = btTransform::getIdentity();
+    bool trigger = false;
+    bool triggerOnBody = false;
+
+    // The same Bullet object would hold it; a collider of its own may have moved.
+    bool SameBuild(const Placement& other) const
+    {
+        return placed == other.placed && owner == other.owner && part.SameShape(other.part) &&
+               trigger == other.trigger && triggerOnBody == other.triggerOnBody;
+    }
+};
+
+// A registered collider and what its placement was made from.
+struct DynamicsWorld::Member {
+    Handle<Collider> collider;
+    ShapeKind kind = ShapeKind::Unmodelled;
+    bool fresh = false;       // whether the placement was made while it was active
+    std::uint64_t owners = 0; // the count of owner changes it was made under
+    // The nearest body is disabled and may be destroyed without a word, letting one above
+    // take the collider: looked at again in every Sync.
+    bool pollOwner = false;
+    ShapeFields fields;
+    TransformChainStamp chain;
+    std::size_t poseLinks = 0; // the links whose poses matter: those below its body, or all
+    Placement placement;
+};
+
+struct DynamicsWorld::BodyRecord {
+    Handle<Rigidbody> body;
+    bool inWorld = false; // enabled with a finite pose, as of the last Sync
+};
+
 struct DynamicsWorld::Entry {
+    std::vector<int> members; // collider ids, in creation order
     bool isBody = false;
     bool kinematic = false;
     bool trigger = false;
@@ -79,7 +181,6 @@ struct DynamicsWorld::Entry {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> object;
     btVector3 unitInertia{0, 0, 0}; // the shape's inertia for 1 kg
-    bool seen = false;
     // The last values exchanged with the body's component, to tell the changes code made.
     Vector3 position;
     Quaternion rotation;
@@ -102,6 +203,9 @@ struct DynamicsWorld::Bullet {
 DynamicsWorld::DynamicsWorld() : bullet_(std::make_unique<Bullet>())
 {
     bullet_->world.setGravity(ToBullet(gravity_));
+    // Static objects stay where Sync puts them, and Sync recomputes their boxes when it moves
+    // them; Bullet recomputes only those of the bodies that move.
+    bullet_->world.setForceUpdateAllAabbs(false);
     // Runs after the components' FixedUpdate hooks in each fixed step.
     Runtime& runtime = Runtime::Current();
     stepHook_ = runtime.AddPhaseHook(FramePhase::FixedStep, [this, &runtime] { Step(runtime.time().fixedDeltaTime); });
@@ -113,36 +217,42 @@ DynamicsWorld::~DynamicsWorld()
         Detach(*entry);
 }
 
-DynamicsWorld* DynamicsWorld::Current()
-{
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &runtime->Service<DynamicsWorld>() : nullptr;
-}
+DynamicsWorld& DynamicsWorld::Current() { return Runtime::Current().Service<DynamicsWorld>(); }
 
 void DynamicsWorld::Add(Collider& collider)
 {
-    colliders_[collider.GetInstanceID()] = &collider;
-    arrivals_[collider.GetInstanceID()] = ++lastArrival_;
+    const int id = collider.GetInstanceID();
+    auto& member = colliders_[id];
+    if (!member)
+        member = std::make_unique<Member>();
+    member->collider = &collider;
+    member->kind = KindOf(collider);
+    member->fresh = false;
+    arrivals_[id] = ++lastArrival_;
 }
+
 void DynamicsWorld::Remove(const Collider& collider)
 {
     const int id = collider.GetInstanceID();
-    colliders_.erase(id);
+    if (const auto member = colliders_.find(id); member != colliders_.end()) {
+        if (member->second->placement.placed)
+            Leave(member->second->placement.owner, id);
+        colliders_.erase(member);
+    }
     if (const auto arrival = arrivals_.find(id); arrival != arrivals_.end()) {
         contacts_.Forget(arrival->second);
         arrivals_.erase(arrival);
     }
     // Like its other state in the world, a collider that leaves forgets the pairs it ignored.
-    std::erase_if(ignoredPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+    if (std::erase_if(ignoredPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; }))
+        ignoresDirty_ = true;
 }
 
 void DynamicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore)
 {
     const std::pair<int, int> pair = std::minmax({a.GetInstanceID(), b.GetInstanceID()});
-    if (ignore)
-        ignoredPairs_.insert(pair);
-    else
-        ignoredPairs_.erase(pair);
+    if (ignore ? ignoredPairs_.insert(pair).second : ignoredPairs_.erase(pair) != 0)
+        ignoresDirty_ = true;
 }
 
 bool DynamicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const
@@ -153,6 +263,9 @@ bool DynamicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) con
 
 void DynamicsWorld::ApplyIgnoredPairs()
 {
+    ignoresDirty_ = false;
+    if (ignoredPairs_.empty() && appliedIgnores_.empty())
+        return;
     std::map<int, btCollisionObject*> objectOf; // by collider id
     for (const auto& [id, entry] : entries_)
         for (const Part& part : entry->parts)
@@ -179,8 +292,26 @@ void DynamicsWorld::ApplyIgnoredPairs()
         }
     appliedIgnores_ = std::move(wanted);
 }
-void DynamicsWorld::Add(Rigidbody& body) { bodies_[body.GetInstanceID()] = &body; }
-void DynamicsWorld::Remove(const Rigidbody& body) { bodies_.erase(body.GetInstanceID()); }
+void DynamicsWorld::Add(Rigidbody& body)
+{
+    auto& record = bodies_[body.GetInstanceID()];
+    if (!record)
+        record = std::make_unique<BodyRecord>();
+    record->body = &body;
+    ++owners_; // it may take colliders, or make triggers ride on it
+}
+
+void DynamicsWorld::Remove(const Rigidbody& body)
+{
+    const int id = body.GetInstanceID();
+    const auto record = bodies_.find(id);
+    if (record == bodies_.end())
+        return;
+    if (record->second->inWorld)
+        dirty_.insert(id);
+    bodies_.erase(record);
+    ++owners_; // its colliders go to another body or become their own
+}
 
 void DynamicsWorld::SetGravity(const Vector3& gravity)
 {
@@ -235,8 +366,9 @@ void DynamicsWorld::Detach(Entry& entry)
         bullet_->world.removeRigidBody(entry.object.get());
 }
 
-void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* body)
+void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* body, const btTransform& pose)
 {
+    ignoresDirty_ = true; // the pairs name the Bullet objects
     Detach(entry);
     entry.object.reset();
     entry.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
@@ -282,6 +414,16 @@ void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* bo
     }
     if (entry.trigger)
         entry.object->setCollisionFlags(entry.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (body) {
+        // The new Bullet body starts from the component's state.
+        const Transform& t = *body->transform();
+        entry.position = t.position();
+        entry.rotation = t.rotation();
+        entry.object->setWorldTransform(btTransform(ToBullet(entry.rotation), ToBullet(entry.position)));
+    } else {
+        entry.object->setWorldTransform(pose);
+    }
+    entry.object->setInterpolationWorldTransform(entry.object->getWorldTransform());
     if (entry.parts.empty()) {
         bullet_->world.addRigidBody(entry.object.get(), 0, 0); // nothing to touch or hit
     } else if (entry.trigger) {
@@ -293,13 +435,10 @@ void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* bo
             entry.object->forceActivationState(DISABLE_DEACTIVATION);
     } else
         bullet_->world.addRigidBody(entry.object.get());
+    // Bullet boxes a new object tightly; its own boxing leaves the contact threshold around
+    // it, which queries grazing its faces rely on.
+    bullet_->world.updateSingleAabb(entry.object.get());
     if (body) {
-        // The new Bullet body starts from the component's state.
-        const Transform& t = *body->transform();
-        entry.position = t.position();
-        entry.rotation = t.rotation();
-        entry.object->setWorldTransform(btTransform(ToBullet(entry.rotation), ToBullet(entry.position)));
-        entry.object->setInterpolationWorldTransform(entry.object->getWorldTransform());
         if (dynamic && IsFinite(body->velocity) && IsFinite(body->angularVelocity)) {
             entry.object->setLinearVelocity(ToBullet(body->velocity));
             entry.object->setAngularVelocity(ToBullet(body->angularVelocity));
@@ -343,6 +482,7 @@ void DynamicsWorld::PushBody(Entry& entry, Rigidbody& body)
     const Transform& t = *body.transform();
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
+    bool moved = false;
     if (entry.kinematic || !Same(position, entry.position) || !Same(rotation, entry.rotation)) {
         entry.position = position;
         entry.rotation = rotation;
@@ -350,8 +490,14 @@ void DynamicsWorld::PushBody(Entry& entry, Rigidbody& body)
         if (!entry.kinematic) {
             object.setInterpolationWorldTransform(object.getWorldTransform());
             object.activate(true);
+            moved = true;
         }
     }
+    // Bullet boxes the bodies that are awake; one put to sleep where code moved it is boxed here.
+    const auto boxIfAsleep = [&] {
+        if (moved && !object.isActive())
+            bullet_->world.updateSingleAabb(&object);
+    };
     if (entry.kinematic) {
         body.ClearSleepRequests();
         return;
@@ -388,6 +534,7 @@ void DynamicsWorld::PushBody(Entry& entry, Rigidbody& body)
         body.SetSleeping(true);
     }
     body.ClearSleepRequests();
+    boxIfAsleep();
 }
 
 bool DynamicsWorld::AcceptPose(int id, Rigidbody& body)
@@ -427,116 +574,199 @@ void DynamicsWorld::PullBody(Entry& entry, Rigidbody& body)
 
 void DynamicsWorld::Sync()
 {
-    // What the scene asks for: each owner's parts, in instance-id order.
-    struct Wanted {
-        Rigidbody* body = nullptr;
-        bool trigger = false;
-        bool triggerOnBody = false;
-        std::vector<Part> parts;
-        btTransform pose = btTransform::getIdentity(); // for colliders without a body
-    };
-    IdMap<Wanted> wanted;
-    for (const auto& [id, handle] : bodies_) {
-        Rigidbody* body = handle.Get();
-        if (body && body->isActiveAndEnabled() && AcceptPose(id, *body))
-            wanted[id].body = body;
-    }
-    for (const auto& [id, handle] : colliders_) {
-        Collider* collider = handle.Get();
-        if (!collider || !collider->isActiveAndEnabled())
-            continue;
-        Part part;
-        part.collider = collider;
-        const Transform& t = *collider->transform();
-        // Sizes and the placement within a body come from the local values only, so a body
-        // that moves and turns keeps exactly the same shape.
-        const Vector3 scale = Abs(ScaleToRoot(t));
-        Vector3 centre;
-        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
-            centre = box->center;
-            part.kind = ShapeKind::Box;
-            part.extents = Vector3::Scale(Abs(box->size) * 0.5f, scale);
-        } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
-            centre = sphere->center;
-            part.kind = ShapeKind::Sphere;
-            const float r = std::fabs(sphere->radius) * std::max({scale.x, scale.y, scale.z});
-            part.extents = {r, r, r};
-        } else if (const auto* controller = dynamic_cast<const CharacterController*>(collider)) {
-            // Queries and bodies meet the capsule; it moves only by its own moves.
-            centre = controller->center;
-            part.kind = ShapeKind::Capsule;
-            const float r = std::max(std::fabs(controller->radius) * std::max(scale.x, scale.z), 0.001f);
-            const float h = std::fabs(controller->height) * scale.y;
-            part.extents = {r, std::max(h - 2.0f * r, 0.0f), r};
-        } else {
-            continue; // a shape this world does not model
-        }
-        if (!IsFinite(part.extents) || !IsFinite(centre))
-            continue; // cannot be placed; it takes part again once finite
-        const bool ownMover = collider->isTrigger || dynamic_cast<const CharacterController*>(collider);
-        Rigidbody* body = ownMover ? nullptr : collider->sceneObject()->GetComponentInParent<Rigidbody>();
-        const auto owner = body ? wanted.find(body->GetInstanceID()) : wanted.end();
-        if (owner != wanted.end() && owner->second.body == body) {
-            const Transform* top = body->transform();
-            Vector3 position = centre;
-            Quaternion rotation = Quaternion::identity;
-            for (const Transform* link = &t; link && link != top; link = link->parent()) {
-                position = link->localPosition() + link->localRotation() * Vector3::Scale(link->localScale(), position);
-                rotation = link->localRotation() * rotation;
-            }
-            position = Vector3::Scale(ScaleToRoot(*top), position);
-            if (!IsFinite(position) || !IsFinite(rotation))
-                continue;
-            part.local = btTransform(ToBullet(rotation), ToBullet(position));
-            owner->second.parts.push_back(std::move(part));
-        } else {
-            const Vector3 position = t.TransformPoint(centre);
-            const Quaternion rotation = t.rotation();
-            if (!IsFinite(position) || !IsFinite(rotation))
-                continue;
-            Wanted& own = wanted[id];
-            own.trigger = collider->isTrigger;
-            own.triggerOnBody = collider->isTrigger && EnabledBodyOf(*collider);
-            own.pose = btTransform(ToBullet(rotation), ToBullet(position));
-            part.local = btTransform::getIdentity();
-            own.parts.push_back(std::move(part));
-        }
-    }
-
-    for (auto& [id, entry] : entries_)
-        entry->seen = false;
-    for (auto& [id, want] : wanted) {
-        auto& slot = entries_[id];
-        if (!slot)
-            slot = std::make_unique<Entry>();
-        Entry& entry = *slot;
-        entry.seen = true;
-        const bool kinematic = want.body && want.body->isKinematic;
-        const bool sameParts = std::equal(entry.parts.begin(), entry.parts.end(), want.parts.begin(), want.parts.end(),
-                                          [](const Part& a, const Part& b) { return a.SameShape(b); });
-        if (!entry.object || !sameParts || entry.isBody != (want.body != nullptr) || entry.kinematic != kinematic ||
-            entry.trigger != want.trigger || entry.triggerOnBody != want.triggerOnBody) {
-            entry.trigger = want.trigger;
-            entry.triggerOnBody = want.triggerOnBody;
-            Rebuild(entry, std::move(want.parts), want.body);
-        }
-        if (want.body) {
-            PushBody(entry, *want.body);
-        } else if (!Same(entry.object->getWorldTransform(), want.pose)) {
-            entry.object->setWorldTransform(want.pose);
-            entry.object->setInterpolationWorldTransform(want.pose);
-        }
-    }
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second->seen) {
-            ++it;
-            continue;
-        }
-        Detach(*it->second);
-        it = entries_.erase(it);
-    }
-    ApplyIgnoredPairs();
+    SyncScene();
+    // The bodies the last step moved have their boxes from before it.
     bullet_->world.updateAabbs();
+}
+
+void DynamicsWorld::SyncScene()
+{
+    // The bodies that stand in the world this time: a change lets colliders change owners.
+    for (auto& [id, record] : bodies_) {
+        Rigidbody* body = record->body.Get();
+        const bool in = body && body->isActiveAndEnabled() && AcceptPose(id, *body);
+        if (in != record->inWorld) {
+            record->inWorld = in;
+            dirty_.insert(id);
+            ++owners_;
+        }
+        if (!in)
+            continue;
+        const auto entry = entries_.find(id);
+        if (entry == entries_.end() || !entry->second->isBody || entry->second->kinematic != body->isKinematic)
+            dirty_.insert(id);
+    }
+    for (auto& [id, member] : colliders_)
+        Refresh(id, *member);
+    // In creation order, as the scene was built; those left without colliders or body go last.
+    std::vector<int> dropped;
+    for (const int owner : dirty_)
+        if (!Reconcile(owner))
+            dropped.push_back(owner);
+    dirty_.clear();
+    for (const int owner : dropped)
+        if (const auto entry = entries_.find(owner); entry != entries_.end()) {
+            Detach(*entry->second);
+            entries_.erase(entry);
+            ignoresDirty_ = true;
+        }
+    for (auto& [id, record] : bodies_)
+        if (record->inWorld)
+            PushBody(*entries_.at(id), *record->body.Get());
+    if (ignoresDirty_)
+        ApplyIgnoredPairs();
+}
+
+void DynamicsWorld::Refresh(int id, Member& member)
+{
+    Collider* collider = member.collider.Get();
+    const bool active = collider && collider->isActiveAndEnabled() && member.kind != ShapeKind::Unmodelled;
+    if (active && member.fresh && member.owners == owners_ && !member.pollOwner &&
+        Same(member.fields, FieldsOf(*collider, member.kind)) &&
+        member.chain.Matches(*collider->transform(), member.poseLinks))
+        return; // nothing its part is made of changed
+
+    member.fresh = active;
+    member.owners = owners_;
+    member.pollOwner = false;
+    Placement next;
+    if (active) {
+        member.fields = FieldsOf(*collider, member.kind);
+        member.chain.Take(*collider->transform());
+        member.poseLinks = member.chain.size();
+        next = PlacementOf(id, *collider, member);
+    }
+    Placement& last = member.placement;
+    if (last.placed && last.SameBuild(next)) {
+        if (next.owner == id && !Same(last.pose, next.pose))
+            if (const auto entry = entries_.find(id); entry != entries_.end() && entry->second->object)
+                Place(*entry->second->object, next.pose, bullet_->world);
+        last = std::move(next);
+        return;
+    }
+    if (last.placed)
+        Leave(last.owner, id);
+    last = std::move(next);
+    if (last.placed)
+        Join(last.owner, id);
+}
+
+DynamicsWorld::Placement DynamicsWorld::PlacementOf(int id, Collider& collider, Member& member)
+{
+    Placement placement;
+    Part& part = placement.part;
+    part.collider = &collider;
+    part.kind = member.kind;
+    const Transform& t = *collider.transform();
+    const ShapeFields& fields = member.fields;
+    // Sizes and the placement within a body come from the local values only, so a body
+    // that moves and turns keeps exactly the same shape.
+    const Vector3 scale = Abs(ScaleToRoot(t));
+    const Vector3 centre = fields.center;
+    if (part.kind == ShapeKind::Box) {
+        part.extents = Vector3::Scale(Abs(fields.dims) * 0.5f, scale);
+    } else if (part.kind == ShapeKind::Sphere) {
+        const float r = std::fabs(fields.dims.x) * std::max({scale.x, scale.y, scale.z});
+        part.extents = {r, r, r};
+    } else {
+        const float r = std::max(std::fabs(fields.dims.x) * std::max(scale.x, scale.z), 0.001f);
+        const float h = std::fabs(fields.dims.y) * scale.y;
+        part.extents = {r, std::max(h - 2.0f * r, 0.0f), r};
+    }
+    if (!IsFinite(part.extents) || !IsFinite(centre))
+        return placement; // cannot be placed; it takes part again once finite
+
+    Rigidbody* nearest = collider.sceneObject()->GetComponentInParent<Rigidbody>();
+    const bool nearestEnabled = nearest && nearest->isActiveAndEnabled();
+    member.pollOwner = nearest && !nearestEnabled;
+    const bool ownMover = fields.trigger || part.kind == ShapeKind::Capsule;
+    const auto record = nearest && !ownMover ? bodies_.find(nearest->GetInstanceID()) : bodies_.end();
+    if (record != bodies_.end() && record->second->inWorld) {
+        const Transform* top = nearest->transform();
+        Vector3 position = centre;
+        Quaternion rotation = Quaternion::identity;
+        for (const Transform* link = &t; link && link != top; link = link->parent()) {
+            position = link->localPosition() + link->localRotation() * Vector3::Scale(link->localScale(), position);
+            rotation = link->localRotation() * rotation;
+        }
+        position = Vector3::Scale(ScaleToRoot(*top), position);
+        if (!IsFinite(position) || !IsFinite(rotation))
+            return placement;
+        part.local = btTransform(ToBullet(rotation), ToBullet(position));
+        placement.placed = true;
+        placement.owner = record->first;
+        // The body carries the part: its own pose and those above it do not shape it.
+        member.poseLinks = member.chain.IndexOf(top->GetInstanceID());
+        return placement;
+    }
+    const Vector3 position = t.TransformPoint(centre);
+    const Quaternion rotation = t.rotation();
+    if (!IsFinite(position) || !IsFinite(rotation))
+        return placement;
+    part.local = btTransform::getIdentity();
+    placement.placed = true;
+    placement.owner = id;
+    placement.pose = btTransform(ToBullet(rotation), ToBullet(position));
+    placement.trigger = fields.trigger;
+    placement.triggerOnBody = fields.trigger && nearestEnabled;
+    return placement;
+}
+
+void DynamicsWorld::Join(int owner, int id)
+{
+    auto& entry = entries_[owner];
+    if (!entry)
+        entry = std::make_unique<Entry>();
+    std::vector<int>& members = entry->members;
+    members.insert(std::lower_bound(members.begin(), members.end(), id, std::greater<int>()), id);
+    dirty_.insert(owner);
+    ignoresDirty_ = true;
+}
+
+void DynamicsWorld::Leave(int owner, int id)
+{
+    if (const auto entry = entries_.find(owner); entry != entries_.end())
+        std::erase(entry->second->members, id);
+    dirty_.insert(owner);
+    ignoresDirty_ = true;
+}
+
+bool DynamicsWorld::Reconcile(int owner)
+{
+    const auto found = entries_.find(owner);
+    const auto record = bodies_.find(owner);
+    Rigidbody* body = record != bodies_.end() && record->second->inWorld ? record->second->body.Get() : nullptr;
+    if (!body && (found == entries_.end() || found->second->members.empty()))
+        return false;
+    auto& slot = entries_[owner];
+    if (!slot)
+        slot = std::make_unique<Entry>();
+    Entry& entry = *slot;
+
+    std::vector<Part> parts;
+    parts.reserve(entry.members.size());
+    const Placement* own = nullptr; // the placement of a collider of its own
+    for (const int id : entry.members) {
+        const Placement& placement = colliders_.at(id)->placement;
+        parts.push_back(placement.part);
+        if (!body)
+            own = &placement;
+    }
+    const bool trigger = own && own->trigger;
+    const bool triggerOnBody = own && own->triggerOnBody;
+    const btTransform pose = own ? own->pose : btTransform::getIdentity();
+    const bool kinematic = body && body->isKinematic;
+    const bool sameParts = std::equal(entry.parts.begin(), entry.parts.end(), parts.begin(), parts.end(),
+                                      [](const Part& a, const Part& b) { return a.SameShape(b); });
+    if (!entry.object || !sameParts || entry.isBody != (body != nullptr) || entry.kinematic != kinematic ||
+        entry.trigger != trigger || entry.triggerOnBody != triggerOnBody) {
+        entry.trigger = trigger;
+        entry.triggerOnBody = triggerOnBody;
+        Rebuild(entry, std::move(parts), body, pose);
+    } else if (!body && !Same(entry.object->getWorldTransform(), pose)) {
+        Place(*entry.object, pose, bullet_->world);
+    }
+    return true;
 }
 
 Vector3 DynamicsWorld::ApplyInverseInertia(Rigidbody& body, const Vector3& torque)
@@ -552,14 +782,15 @@ Vector3 DynamicsWorld::ApplyInverseInertia(Rigidbody& body, const Vector3& torqu
 
 void DynamicsWorld::Step(float delta)
 {
-    Sync();
+    SyncScene(); // Bullet boxes the moving bodies as it steps
     if (!(delta > 0.0f))
         return;
     // Forces and drags as velocity changes over the step; Bullet adds gravity.
-    for (auto& [id, entry] : entries_) {
-        Rigidbody* body = entry->isBody && bodies_.count(id) ? bodies_[id].Get() : nullptr;
+    for (auto& [id, record] : bodies_) {
+        Rigidbody* body = record->inWorld ? record->body.Get() : nullptr;
         if (!body)
             continue;
+        Entry* entry = entries_.at(id).get();
         if (entry->kinematic) {
             body->pendingForces() = {}; // forces do not move kinematic bodies, nor wait for them
             continue;
@@ -580,15 +811,17 @@ void DynamicsWorld::Step(float delta)
         object.setAngularVelocity(w);
         pending = {};
     }
-    for (auto& [id, entry] : entries_)
-        if (entry->isBody)
-            entry->stepVelocity = FromBullet(entry->object->getLinearVelocity());
+    for (auto& [id, record] : bodies_)
+        if (record->inWorld) {
+            Entry& entry = *entries_.at(id);
+            entry.stepVelocity = FromBullet(entry.object->getLinearVelocity());
+        }
     bullet_->world.stepSimulation(delta, 0, delta);
-    for (auto& [id, entry] : entries_) {
-        if (!entry->isBody)
+    for (auto& [id, record] : bodies_) {
+        if (!record->inWorld)
             continue;
-        if (Rigidbody* body = bodies_.count(id) ? bodies_[id].Get() : nullptr)
-            PullBody(*entry, *body);
+        if (Rigidbody* body = record->body.Get())
+            PullBody(*entries_.at(id), *body);
     }
     contacts_.Report(Touching());
 }

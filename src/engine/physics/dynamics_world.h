@@ -14,6 +14,7 @@
 
 class btCollisionObject;
 class btCollisionWorld;
+class btTransform;
 
 namespace Engine {
 
@@ -29,6 +30,14 @@ class Rigidbody;
 // body whose compound shape holds its colliders; a collider without a body is a static body
 // of its own; a trigger collider is always an object of its own that follows its transform
 // and exerts no force.
+//
+// Sync keeps the world up to date by change, not by rebuilding it: each collider remembers
+// what its part was made from (its shape's fields and the local values of its transform and
+// ancestors, TransformChainStamp) and is looked at again only when one of them differs, or
+// when a body came, went or was refused; only the Bullet bodies whose parts changed are
+// rebuilt, only the static ones that moved are moved, and Bullet recomputes the boxes of the
+// moving bodies only (a static object's box is recomputed when Sync moves it). So a scene
+// of many resting static colliders costs little per step and per query.
 //
 // Step runs in every fixed step after the components' FixedUpdate hooks, with the fixed
 // delta, as one Bullet substep, single-threaded: the pending forces become velocity changes,
@@ -49,8 +58,8 @@ public:
     DynamicsWorld(const DynamicsWorld&) = delete;
     DynamicsWorld& operator=(const DynamicsWorld&) = delete;
 
-    // The current runtime's world, created on first use; null without a runtime.
-    static DynamicsWorld* Current();
+    // The current runtime's world, created on first use.
+    static DynamicsWorld& Current();
 
     void Add(Collider& collider);
     void Remove(const Collider& collider);
@@ -64,6 +73,8 @@ public:
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& gravity);
 
+    // Brings the world up to date with the scene, for a query: what changed since the last
+    // Sync, and the boxes of the bodies the last step moved.
     void Sync();
     void Step(float delta);
 
@@ -89,8 +100,23 @@ private:
     struct Entry;
     struct Part;
     struct Bullet;
+    struct Member;
+    struct Placement;
+    struct BodyRecord;
 
-    void Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* body);
+    // Sync without boxing the moved bodies again; Step's Bullet step boxes them.
+    void SyncScene();
+    // Looks at a collider again when anything its part is made of changed.
+    void Refresh(int id, Member& member);
+    Placement PlacementOf(int id, Collider& collider, Member& member);
+    void Join(int owner, int id);
+    void Leave(int owner, int id);
+    // Brings an owner whose colliders changed up to date: builds or rebuilds its Bullet
+    // object; false when it has neither colliders nor an enabled body any more.
+    bool Reconcile(int owner);
+    // A new Bullet object for the entry: a body's starts from the body, one of a collider of
+    // its own at the pose.
+    void Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* body, const btTransform& pose);
     void PushBody(Entry& entry, Rigidbody& body);
     void PullBody(Entry& entry, Rigidbody& body);
     // Whether the body's pose is finite, after putting a known body back where it was.
@@ -102,9 +128,14 @@ private:
     ContactParty3D Party(Collider& collider) const;
 
     std::unique_ptr<Bullet> bullet_;
-    IdMap<Handle<Collider>> colliders_; // registered
-    IdMap<Handle<Rigidbody>> bodies_;  // registered
+    IdMap<std::unique_ptr<Member>> colliders_; // registered
+    IdMap<std::unique_ptr<BodyRecord>> bodies_; // registered
     IdMap<std::unique_ptr<Entry>> entries_; // by the owner's instance id
+    std::set<int, std::greater<int>> dirty_; // owners to reconcile, in creation order
+    // Counts the changes of which bodies colliders may belong to; a collider placed under an
+    // older count is placed again.
+    std::uint64_t owners_ = 1;
+    bool ignoresDirty_ = false; // whether the ignored pairs must be applied again
     std::set<std::pair<int, int>> ignoredPairs_; // collider ids, the smaller first
     std::vector<std::pair<btCollisionObject*, btCollisionObject*>> appliedIgnores_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

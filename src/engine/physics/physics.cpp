@@ -100,7 +100,7 @@ private:
 // The world, up to date for a query.
 DynamicsWorld& SyncedWorld()
 {
-    DynamicsWorld& world = *DynamicsWorld::Current();
+    DynamicsWorld& world = DynamicsWorld::Current();
     world.Sync();
     return world;
 }
@@ -147,17 +147,9 @@ Transform* RaycastHit::transform() const
     return collider ? collider->transform() : nullptr;
 }
 
-Vector3 Physics::gravity()
-{
-    DynamicsWorld* world = DynamicsWorld::Current();
-    return world ? world->gravity() : Vector3(0.0f, -9.81f, 0.0f);
-}
+Vector3 Physics::gravity() { return DynamicsWorld::Current().gravity(); }
 
-void Physics::SetGravity(const Vector3& gravity)
-{
-    if (DynamicsWorld* world = DynamicsWorld::Current())
-        world->SetGravity(gravity);
-}
+void Physics::SetGravity(const Vector3& gravity) { DynamicsWorld::Current().SetGravity(gravity); }
 
 void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore)
 {
@@ -165,14 +157,12 @@ void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore)
         Log::Warning("Physics: IgnoreCollision needs two colliders; nothing changes");
         return;
     }
-    if (DynamicsWorld* world = DynamicsWorld::Current())
-        world->IgnoreCollision(*a, *b, ignore);
+    DynamicsWorld::Current().IgnoreCollision(*a, *b, ignore);
 }
 
 bool Physics::GetIgnoreCollision(Collider* a, Collider* b)
 {
-    DynamicsWorld* world = DynamicsWorld::Current();
-    return a && b && world && world->GetIgnoreCollision(*a, *b);
+    return a && b && DynamicsWorld::Current().GetIgnoreCollision(*a, *b);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask)

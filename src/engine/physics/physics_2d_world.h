@@ -32,7 +32,7 @@ public:
     Physics2DWorld(const Physics2DWorld&) = delete;
     Physics2DWorld& operator=(const Physics2DWorld&) = delete;
 
-    // The current runtime's world.
+    // The current runtime's world, created on first use.
     static Physics2DWorld& Current();
 
     Vector2 gravity() const;

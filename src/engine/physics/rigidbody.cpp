@@ -25,53 +25,39 @@ bool Rigidbody::Accept(const Vector3& value, const char* what) const
     return false;
 }
 
-void Rigidbody::AddForce(const Vector3& force, ForceMode mode)
-{
-    if (!Accept(force, "the force"))
-        return;
-    switch (mode) {
-    case ForceMode::Force: pending_.force += force; break;
-    case ForceMode::Acceleration: pending_.acceleration += force; break;
-    case ForceMode::Impulse: velocity += force / mass; break;
-    case ForceMode::VelocityChange: velocity += force; break;
-    default:
-        Log::Warning("Rigidbody: unknown force mode " + std::to_string(static_cast<int>(mode)) + "; the force is ignored",
-                     this);
-        return;
-    }
-    WakeUp();
-}
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) { Push(force, mode, false, false); }
 
-void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode)
-{
-    if (Accept(force, "the relative force"))
-        AddForce(transform()->TransformDirection(force), mode);
-}
+void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { Push(force, mode, false, true); }
 
-void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode)
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) { Push(torque, mode, true, false); }
+
+void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { Push(torque, mode, true, true); }
+
+void Rigidbody::Push(Vector3 amount, ForceMode mode, bool angular, bool relative)
 {
-    if (!Accept(torque, "the torque"))
+    static constexpr const char* kWhat[2][2] = {{"the force", "the relative force"},
+                                                {"the torque", "the relative torque"}};
+    if (!Accept(amount, kWhat[angular][relative]))
         return;
+    if (relative)
+        amount = transform()->TransformDirection(amount);
+    Vector3& pendingForce = angular ? pending_.torque : pending_.force;
+    Vector3& pendingAcceleration = angular ? pending_.angularAcceleration : pending_.acceleration;
+    Vector3& speed = angular ? angularVelocity : velocity;
     switch (mode) {
-    case ForceMode::Force: pending_.torque += torque; break;
-    case ForceMode::Acceleration: pending_.angularAcceleration += torque; break;
+    case ForceMode::Force: pendingForce += amount; break;
+    case ForceMode::Acceleration: pendingAcceleration += amount; break;
     case ForceMode::Impulse:
-        if (DynamicsWorld* world = DynamicsWorld::Current())
-            angularVelocity += world->ApplyInverseInertia(*this, torque);
+        speed += angular ? DynamicsWorld::Current().ApplyInverseInertia(*this, amount) : amount / mass;
         break;
-    case ForceMode::VelocityChange: angularVelocity += torque; break;
+    case ForceMode::VelocityChange: speed += amount; break;
     default:
-        Log::Warning("Rigidbody: unknown force mode " + std::to_string(static_cast<int>(mode)) + "; the torque is ignored",
+        Log::Warning("Rigidbody: unknown force mode " + std::to_string(static_cast<int>(mode)) + "; the " +
+                         (angular ? "torque" : "force") + " is ignored",
                      this);
         return;
     }
     WakeUp();
-}
-
-void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode)
-{
-    if (Accept(torque, "the relative torque"))
-        AddTorque(transform()->TransformDirection(torque), mode);
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode)
@@ -153,16 +139,8 @@ void Rigidbody::WakeUp()
     sleepRequest_ = false;
 }
 
-void Rigidbody::OnEnable()
-{
-    if (DynamicsWorld* world = DynamicsWorld::Current())
-        world->Add(*this);
-}
+void Rigidbody::OnEnable() { DynamicsWorld::Current().Add(*this); }
 
-void Rigidbody::OnDisable()
-{
-    if (DynamicsWorld* world = DynamicsWorld::Current())
-        world->Remove(*this);
-}
+void Rigidbody::OnDisable() { DynamicsWorld::Current().Remove(*this); }
 
 } // namespace Engine

@@ -87,6 +87,9 @@ public:
 private:
     // Refuses a value that is not finite with a warning naming the call.
     bool Accept(const Vector3& value, const char* what) const;
+    // Every force and torque call: refused when not finite, turned to world space when
+    // relative, then added as the mode says.
+    void Push(Vector3 amount, ForceMode mode, bool angular, bool relative);
 
     PendingForces pending_;
     bool sleeping_ = false;
