@@ -243,6 +243,7 @@ TEST_F(CatAgentActionTest, TheCatTakesTheActionStateAndNeighbourItIsGiven)
     EXPECT_EQ(setState->behaviour.Get(), cat);
     EXPECT_TRUE(setState->IsFinished());
 
+    BoxFor(cat, false);
     auto* enter = On<CatAgentEnterCatBox>(cat->sceneObject());
     EXPECT_EQ(cat->CurrentCatState(), CatState::EnterCatBox);
     EXPECT_TRUE(enter->IsFinished());

@@ -5,6 +5,8 @@
 #include "device/audio/audio_object_component.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/runtime.h"
+#include "engine/rendering/particle_system.h"
+#include "foundation/singletons/cached_component.h"
 #include "game/world/bowl.h"
 
 #include <gtest/gtest.h>
@@ -96,17 +98,28 @@ TEST_F(HotelActionTest, SetCatActionParameterCopiesTheValueEveryFrameWhenAsked)
     EXPECT_FALSE(RunningAction<SetCatActionParameter>()->IsFinished());
 }
 
-TEST_F(HotelActionTest, BowlShowUseEffectFinishesWithOrWithoutABowl)
+TEST_F(HotelActionTest, BowlShowUseEffectSwitchesTheBowlsEffectAndFinishesWithOrWithoutABowl)
 {
+    // Another suite's quit may have left the flag up; the pool refuses work then.
+    Qor::CachedComponent::SetIsApplicationShuttingDown(false);
     Engine::SceneObject* bowl = Object("Bowl");
-    bowl->AddComponent<Mewsly::Bowl>();
-    for (Engine::SceneObject* target : {bowl, Object("Plain"), static_cast<Engine::SceneObject*>(nullptr)}) {
-        auto* show = Make<BowlShowUseEffect>();
-        show->play = Constant<StateMachine::BoolParameter>(false);
-        show->target = Holding(target);
-        show->OnEnter();
-        EXPECT_TRUE(show->IsFinished());
-    }
+    auto* use = bowl->AddComponent<Mewsly::Bowl>();
+    Engine::SceneObject* steam = Object("Steam", {0, -50, 0});
+    steam->AddComponent<Engine::ParticleSystem>();
+    use->useEffectTemplate = steam;
+    const auto show = [&](Engine::SceneObject* target, bool play) {
+        auto* action = Make<BowlShowUseEffect>();
+        action->play = Constant<StateMachine::BoolParameter>(play);
+        action->target = Holding(target);
+        action->OnEnter();
+        EXPECT_TRUE(action->IsFinished());
+    };
+    show(bowl, true);
+    EXPECT_TRUE(use->IsPlayingUseEffect());
+    show(bowl, false);
+    EXPECT_FALSE(use->IsPlayingUseEffect());
+    show(Object("Plain"), true);
+    show(nullptr, true);
     EXPECT_EQ(log_.Count(Engine::LogType::Warning) + log_.Count(Engine::LogType::Error), 0);
 }
 

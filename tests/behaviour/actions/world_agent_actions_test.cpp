@@ -150,14 +150,17 @@ TEST_F(WalkingAgentActionTest, MoveToPointWithATargetMarkedNoneAndSetDestination
     }
 }
 
-TEST_F(WalkingAgentActionTest, FleeAndStopStayUnfinished)
+TEST_F(WalkingAgentActionTest, FleeSetsOffAndStopEndsTheWalkBothStayingUnfinished)
 {
     auto* cat = AgentAt({-8, 0, 8});
     auto* flee = On<WorldAgentFlee>(cat->sceneObject(), [](WorldAgentFlee& away) {
         away.fleeDistance = Constant<StateMachine::FloatParameter>(3.0f);
         away.targetPosition = Constant<Vector3Parameter>(Engine::Vector3(-8, 0, 5));
     });
-    auto* stop = On<WorldAgentStop>(cat->sceneObject());
+    EXPECT_TRUE(cat->IsSteering());
+    auto* stop = On<WorldAgentStop>(cat->sceneObject(), [](WorldAgentStop& halt) { halt.smooth = false; });
+    EXPECT_FALSE(cat->IsSteering());
+    EXPECT_EQ(cat->CurrentSpeed(), 0.0f);
     EXPECT_TRUE(flee->enabled && stop->enabled);
     EXPECT_FALSE(flee->IsFinished());
     EXPECT_FALSE(stop->IsFinished());
