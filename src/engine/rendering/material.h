@@ -41,6 +41,12 @@ public:
 
     bool HasProperty(const std::string& name) const;
 
+    // The property sprites and canvas graphics draw their texture through.
+    static inline const std::string mainTextureProperty = "_MainTex";
+    // The texture of mainTextureProperty; none when the shader lacks that property.
+    Texture* mainTexture() const { return GetTexture(mainTextureProperty); }
+    void SetMainTexture(Texture* texture) { SetTexture(mainTextureProperty, texture); }
+
     Color GetColor(const std::string& name) const;
     void SetColor(const std::string& name, const Color& value);
     float GetFloat(const std::string& name) const;

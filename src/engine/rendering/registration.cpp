@@ -2,6 +2,7 @@
 #include "engine/reflection/registration.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/fog_mode.h"
+#include "engine/rendering/gradient.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/mesh.h"
 #include "engine/rendering/particle_system.h"
@@ -9,6 +10,7 @@
 #include "engine/rendering/rendering_path.h"
 #include "engine/rendering/shader.h"
 #include "engine/rendering/shader_table.h"
+#include "engine/rendering/sprite.h"
 #include "engine/rendering/texture_2d.h"
 
 RTTR_REGISTRATION
@@ -62,6 +64,23 @@ RTTR_REGISTRATION
         .Field("colors", &Material::colors_)
         .Field("floats", &Material::floats_)
         .Field("textures", &Material::textures_);
+    Class<Sprite>("Engine.Sprite")
+        .Field("texture", &Sprite::texture_)
+        .Field("rect", &Sprite::rect_)
+        .Field("border", &Sprite::border_)
+        .Field("pivot", &Sprite::pivot_)
+        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit_);
+    Class<GradientColorKey>("Engine.GradientColorKey")
+        .Field("color", &GradientColorKey::color)
+        .Field("time", &GradientColorKey::time);
+    Class<GradientAlphaKey>("Engine.GradientAlphaKey")
+        .Field("alpha", &GradientAlphaKey::alpha)
+        .Field("time", &GradientAlphaKey::time);
+    Enum<GradientMode>("Engine.GradientMode", {{"Blend", GradientMode::Blend}, {"Fixed", GradientMode::Fixed}});
+    Class<Gradient>("Engine.Gradient")
+        .Field("colorKeys", &Gradient::colorKeys_)
+        .Field("alphaKeys", &Gradient::alphaKeys_)
+        .Field("mode", &Gradient::mode);
 
     Class<Mesh>("Engine.Mesh");
     Class<MeshFilter>("Engine.MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
@@ -82,4 +101,5 @@ RTTR_REGISTRATION
     HandleTypes::Register<Texture>();
     HandleTypes::Register<Texture2D>();
     HandleTypes::Register<Material>();
+    HandleTypes::Register<Sprite>();
 }

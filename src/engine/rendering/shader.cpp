@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/rendering/texture.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -13,6 +14,29 @@ struct ShaderLibrary {
     std::unordered_map<std::string, Handle<Shader>> made;
     bool reportedMissingTable = false;
 };
+
+struct ShaderGlobals {
+    std::unordered_map<std::string, float> floats;
+    std::unordered_map<std::string, Vector4> vectors;
+    std::unordered_map<std::string, Handle<Texture>> textures;
+};
+
+ShaderGlobals& Globals() { return Runtime::Current().Service<ShaderGlobals>(); }
+
+bool Nameable(const std::string& name, std::string_view kind)
+{
+    if (!name.empty())
+        return true;
+    Log::Warning("Shader: a global " + std::string(kind) + " needs a name; the value is ignored");
+    return false;
+}
+
+template <class Map>
+typename Map::mapped_type Read(const Map& values, const std::string& name)
+{
+    const auto it = values.find(name);
+    return it == values.end() ? typename Map::mapped_type{} : it->second;
+}
 
 } // namespace
 
@@ -47,5 +71,29 @@ std::optional<ShaderPropertyType> Shader::PropertyType(std::string_view name) co
         return std::nullopt;
     return found->type;
 }
+
+void Shader::SetGlobalFloat(const std::string& name, float value)
+{
+    if (Nameable(name, "float"))
+        Globals().floats[name] = value;
+}
+
+float Shader::GetGlobalFloat(const std::string& name) { return Read(Globals().floats, name); }
+
+void Shader::SetGlobalVector(const std::string& name, const Vector4& value)
+{
+    if (Nameable(name, "vector"))
+        Globals().vectors[name] = value;
+}
+
+Vector4 Shader::GetGlobalVector(const std::string& name) { return Read(Globals().vectors, name); }
+
+void Shader::SetGlobalTexture(const std::string& name, Texture* texture)
+{
+    if (Nameable(name, "texture"))
+        Globals().textures[name] = Handle<Texture>(texture);
+}
+
+Texture* Shader::GetGlobalTexture(const std::string& name) { return Read(Globals().textures, name).Get(); }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/asset.h"
+#include "engine/math/vector4.h"
 #include "engine/rendering/shader_table.h"
 
 #include <optional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace Engine {
+
+class Texture;
 
 // A shader of the shader table: its registered name (the object's name) and the
 // properties its materials take.
@@ -22,6 +25,17 @@ public:
     const std::vector<ShaderPropertyEntry>& properties() const { return properties_; }
     bool HasProperty(std::string_view name) const { return PropertyType(name).has_value(); }
     std::optional<ShaderPropertyType> PropertyType(std::string_view name) const;
+
+    // Values every shader reads by name, beside its materials' own, kept for the runtime's
+    // life. A value never set reads 0, a zero vector or no texture; a value set under an
+    // empty name is refused with a warning.
+    static void SetGlobalFloat(const std::string& name, float value);
+    static float GetGlobalFloat(const std::string& name);
+    static void SetGlobalVector(const std::string& name, const Vector4& value);
+    static Vector4 GetGlobalVector(const std::string& name);
+    // The texture is held weakly: once destroyed it reads as none.
+    static void SetGlobalTexture(const std::string& name, Texture* texture);
+    static Texture* GetGlobalTexture(const std::string& name);
 
 private:
     std::vector<ShaderPropertyEntry> properties_;

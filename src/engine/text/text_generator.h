@@ -4,7 +4,7 @@
 #include "engine/text/font_face.h"
 #include "engine/text/text_generator_markup.h"
 #include "engine/text/text_generator_settings.h"
-#include "engine/text/text_generator_vertex.h"
+#include "engine/ui/ui_vertex.h"
 
 #include <string>
 #include <string_view>

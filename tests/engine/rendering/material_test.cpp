@@ -117,3 +117,22 @@ TEST_F(MaterialTest, AuthoredMaterialsLoadByNameAndWarnOfWhatTheirShaderCannotTa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MaterialTest, TheMainTextureIsTheMainTexProperty)
+{
+    Material* material = MakeLit();
+    Texture2D* texture = Texture2D::Create(1, 1);
+    material->SetMainTexture(texture);
+    EXPECT_EQ(material->GetTexture("_MainTex"), texture);
+    material->SetTexture("_MainTex", nullptr);
+    EXPECT_EQ(material->mainTexture(), nullptr);
+
+    // A shader without the property takes no main texture.
+    Material* bare = Material::Create(nullptr);
+    bare->SetMainTexture(texture);
+    EXPECT_EQ(bare->mainTexture(), nullptr);
+}
+
+} // namespace
