@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/contact_journal.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_2d_fixture.h"
 #include "engine/physics/physics_2d_world.h"
@@ -21,35 +22,16 @@
 
 namespace ContactTests {
 
-// Writes the 3D contact hooks its object hears into the journal as
-// "<object>: <hook> <other object>", keeps the last collision record, and runs `react`
-// (when set) after noting a hook.
-class ContactLog3D : public Engine::ScriptComponent {
-    RTTR_ENABLE(Engine::ScriptComponent)
+// The 3D contact hooks into the journal.
+class ContactLog3D : public PhysicsTests::ContactJournal<Engine::Collider, Engine::Collision> {
+    RTTR_ENABLE(PhysicsTests::ContactJournal<Engine::Collider, Engine::Collision>)
 public:
-    std::function<void(const std::string& hook, Engine::Collider* other)> react;
-    Engine::Collision lastCollision;
-
     void OnTriggerEnter(Engine::Collider* other) override { Note("TriggerEnter", other); }
     void OnTriggerStay(Engine::Collider* other) override { Note("TriggerStay", other); }
     void OnTriggerExit(Engine::Collider* other) override { Note("TriggerExit", other); }
     void OnCollisionEnter(const Engine::Collision& c) override { Noted("CollisionEnter", c); }
     void OnCollisionStay(const Engine::Collision& c) override { Noted("CollisionStay", c); }
     void OnCollisionExit(const Engine::Collision& c) override { Noted("CollisionExit", c); }
-
-private:
-    void Noted(const std::string& hook, const Engine::Collision& collision)
-    {
-        lastCollision = collision;
-        Note(hook, collision.collider);
-    }
-    void Note(const std::string& hook, Engine::Collider* other)
-    {
-        const std::string name = other ? other->sceneObject()->name() : std::string("none");
-        TestSupport::Journal().push_back(sceneObject()->name() + ": " + hook + " " + name);
-        if (react)
-            react(hook, other);
-    }
 };
 
 // How a collider of a pair moves: without a body, or on a body of that kind. Static bodies

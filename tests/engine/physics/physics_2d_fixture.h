@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/contact_journal.h"
 #include "engine/physics/physics_2d_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "support/engine_fixture.h"
@@ -14,35 +15,16 @@
 
 namespace Physics2DTests {
 
-// Writes the 2D contact hooks its object hears into the journal as
-// "<object>: <hook> <other object>", keeps the last collision record, and runs `react`
-// (when set) after noting a hook.
-class ContactLog : public Engine::ScriptComponent {
-    RTTR_ENABLE(Engine::ScriptComponent)
+// The 2D contact hooks into the journal.
+class ContactLog : public PhysicsTests::ContactJournal<Engine::Collider2D, Engine::Collision2D> {
+    RTTR_ENABLE(PhysicsTests::ContactJournal<Engine::Collider2D, Engine::Collision2D>)
 public:
-    std::function<void(const std::string& hook, Engine::Collider2D* other)> react;
-    Engine::Collision2D lastCollision;
-
     void OnTriggerEnter2D(Engine::Collider2D* other) override { Note("TriggerEnter", other); }
     void OnTriggerStay2D(Engine::Collider2D* other) override { Note("TriggerStay", other); }
     void OnTriggerExit2D(Engine::Collider2D* other) override { Note("TriggerExit", other); }
     void OnCollisionEnter2D(const Engine::Collision2D& c) override { Noted("CollisionEnter", c); }
     void OnCollisionStay2D(const Engine::Collision2D& c) override { Noted("CollisionStay", c); }
     void OnCollisionExit2D(const Engine::Collision2D& c) override { Noted("CollisionExit", c); }
-
-private:
-    void Noted(const std::string& hook, const Engine::Collision2D& collision)
-    {
-        lastCollision = collision;
-        Note(hook, collision.collider);
-    }
-    void Note(const std::string& hook, Engine::Collider2D* other)
-    {
-        const std::string name = other ? other->sceneObject()->name() : std::string("none");
-        TestSupport::Journal().push_back(sceneObject()->name() + ": " + hook + " " + name);
-        if (react)
-            react(hook, other);
-    }
 };
 
 // A runtime stepping one physics step of 0.02 s per frame, and builders of 2D objects
