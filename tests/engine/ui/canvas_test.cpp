@@ -46,6 +46,12 @@ TEST_F(CanvasTest, AnOverlayCanvasCoversTheScreenInPixelsAndFollowsItsSize)
     canvas->SetEnabled(false);
     EXPECT_EQ(rect->drivenByObject(), nullptr);
     EXPECT_EQ(rect->drivenProperties(), DrivenTransformProperties::None);
+
+    // A canvas makes a plain object a UI object.
+    SceneObject* plain = SceneObject::Create("Plain");
+    plain->AddComponent<Canvas>();
+    ASSERT_NE(dynamic_cast<RectTransform*>(plain->transform()), nullptr);
+    EXPECT_TRUE(MathTest::Near(plain->transform()->position(), {320, 240, 0}));
 }
 
 struct CameraCase {
@@ -80,7 +86,13 @@ TEST_F(CanvasTest, ACameraCanvasFillsTheCamerasViewAtThePlaneDistance)
             EXPECT_TRUE(MathTest::Near(camera->WorldToScreenPoint(corners[static_cast<std::size_t>(i)]), expected[i], 2e-3f))
                 << "corner " << i;
         EXPECT_TRUE(MathTest::SameRotation(RectOf(canvas)->rotation(), camera->transform()->rotation()));
+
+        // Without its camera it is laid out, and drawn, as an overlay.
         Object::DestroyImmediate(camera->sceneObject());
+        Step();
+        EXPECT_EQ(canvas->drawingCamera(), nullptr);
+        EXPECT_TRUE(MathTest::Near(RectOf(canvas)->GetWorldCorners()[0], {0, 0, 0}, 1e-3f));
+        EXPECT_TRUE(MathTest::Near(RectOf(canvas)->GetWorldCorners()[2], {200, 100, 0}, 1e-3f));
         Object::DestroyImmediate(canvas->sceneObject());
     }
 }
