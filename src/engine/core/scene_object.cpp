@@ -357,7 +357,7 @@ Component* SceneObject::ReplaceTransform(std::unique_ptr<Transform> incoming)
 {
     // One transform per object: a plain one gives way to a kind of transform (a rect
     // transform makes a UI object), which takes over its pose and its place.
-    if (typeid(*transform_) != typeid(Transform)) {
+    if (typeid(*incoming) == typeid(Transform) || typeid(*transform_) != typeid(Transform)) {
         Log::Error("AddComponent: '" + name() + "' already has a " +
                        std::string(rttr::type::get(*transform_).get_name()) + "; a second transform ('" +
                        std::string(rttr::type::get(*incoming).get_name()) + "') was not added",
@@ -376,10 +376,13 @@ Component* SceneObject::ReplaceTransform(std::unique_ptr<Transform> incoming)
     next->worldStale_ = false;
     next->InvalidateWorld();
 
-    auto& runtime = Runtime::Current();
-    runtime.OnComponentDisabled(old);
-    Runtime::MarkDead(*old);
-    runtime.Bury(std::move(replaced));
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        runtime->OnComponentDisabled(old);
+        Runtime::MarkDead(*old);
+        runtime->Bury(std::move(replaced));
+    } else {
+        Runtime::MarkDead(*old);
+    }
 
     next->ParentChanged();
     for (SceneObject* child : children())

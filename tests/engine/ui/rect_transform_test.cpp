@@ -167,6 +167,9 @@ TEST_F(RectTransformTest, TheLocalPositionAndTheAnchoredPositionStayInStep)
 TEST_F(RectTransformTest, AUIObjectHasOneTransformWhichIsItsRectTransform)
 {
     SceneObject* object = SceneObject::Create("Panel");
+    Transform* plain = object->transform();
+    EXPECT_EQ(object->AddComponent<Transform>(), nullptr);
+    EXPECT_EQ(object->transform(), plain);
     object->transform()->SetLocalPosition({1, 2, 3});
     auto* rect = object->AddComponent<RectTransform>();
     ASSERT_NE(rect, nullptr);
