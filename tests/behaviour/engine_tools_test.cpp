@@ -192,10 +192,12 @@ TEST(ReflectionUtilityTest, MemberNamesAndComponentClasses)
 {
     using StateMachine::ReflectionUtility;
     const rttr::type rect = rttr::type::get<Engine::RectTransform>();
-    const auto fields = ReflectionUtility::GetFieldNames(rect, false, rect);
-    EXPECT_EQ(fields, (std::vector<std::string>{"anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot"}));
-    EXPECT_TRUE(ReflectionUtility::GetField(rect, "pivot").has_value());
-    EXPECT_FALSE(ReflectionUtility::GetProperty(rect, "pivot").has_value());
+    // The rect transform's members are properties (their setters keep the layout in step).
+    const auto properties = ReflectionUtility::GetPropertyNames(rect, false, true, rect);
+    EXPECT_EQ(properties, (std::vector<std::string>{"anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot"}));
+    EXPECT_TRUE(ReflectionUtility::GetFieldNames(rect, false, rect).empty());
+    EXPECT_TRUE(ReflectionUtility::GetProperty(rect, "pivot").has_value());
+    EXPECT_FALSE(ReflectionUtility::GetField(rect, "pivot").has_value());
 
     const rttr::type parameter = rttr::type::get<StateMachine::FloatParameter>();
     const auto all = ReflectionUtility::GetPropertyNames(parameter, false, false, parameter);

@@ -96,6 +96,14 @@ public:
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    // Notices of the hierarchy, delivered with NotifySubtree (component_events.h) to every
+    // woken component of the subtree concerned, disabled ones and inactive objects included,
+    // so that none keeps an answer that went stale while it was off:
+    // the object or one of its ancestors was given another parent;
+    virtual void OnTransformParentChanged() {}
+    // a canvas group on the object or above it changed, was added, removed, enabled or
+    // disabled, or the object or an ancestor was given another parent.
+    virtual void OnCanvasGroupChanged() {}
     // The pointer on the object's collider, in the pointer phase (PointerEvents).
     virtual void OnMouseEnter() {}
     virtual void OnMouseOver() {}

@@ -20,4 +20,21 @@ void ForEachEnabledComponent(SceneObject& object, const std::function<void(Compo
     }
 }
 
+void NotifySubtree(SceneObject& root, void (Component::*hook)())
+{
+    std::vector<Handle<Component>> snapshot;
+    root.VisitDepthFirst(true, [&](const SceneObject& object) {
+        for (Component* component : object.components())
+            if (component->hasAwoken())
+                snapshot.emplace_back(component);
+        return true;
+    });
+    for (const Handle<Component>& handle : snapshot) {
+        Component* component = handle.Get();
+        if (!component || component->IsDestroyRequested())
+            continue;
+        RunLogged([&] { (component->*hook)(); }, component);
+    }
+}
+
 } // namespace Engine

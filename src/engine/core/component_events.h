@@ -24,4 +24,10 @@ void DeliverHook(SceneObject& object, void (Component::*hook)(Params...), Args&&
     ForEachEnabledComponent(object, [&](Component& component) { (component.*hook)(args...); });
 }
 
+// Delivers a notice to every woken, live component of the subtree (the object first, then
+// depth first), disabled components and inactive objects included, over a snapshot taken
+// first: components added by a call are left out, destroyed ones skipped. A call that throws
+// is logged with its component and the next one runs.
+void NotifySubtree(SceneObject& root, void (Component::*hook)());
+
 } // namespace Engine

@@ -17,8 +17,20 @@ std::unique_ptr<SceneObject> CopyObject(const SceneObject& source, std::unordere
 {
     std::unique_ptr<SceneObject> owned = SceneObjectFactory::CreateDetached(source.name());
     SceneObject* copy = owned.get();
+    // A kind of transform (a UI object's rect transform) is copied as a component, so its
+    // registered state follows; it replaces the plain transform of the copy.
+    const bool kindOfTransform = typeid(*source.transform()) != typeid(Transform);
+    if (kindOfTransform) {
+        rttr::variant created = rttr::type::get(*source.transform()).create();
+        bool ok = created.is_valid();
+        Component* made = ok ? created.convert<Component*>(&ok) : nullptr;
+        if (ok && made)
+            copy->AttachComponent(std::unique_ptr<Component>(made));
+    }
     map[&source] = copy;
     map[source.transform()] = copy->transform();
+    if (kindOfTransform && typeid(*copy->transform()) == typeid(*source.transform()))
+        components.emplace_back(source.transform(), copy->transform());
     copy->SetTag(source.tag());
     copy->SetLayer(source.layer());
     copy->SetHideFlags(source.hideFlags());

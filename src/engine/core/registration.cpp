@@ -4,7 +4,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/reflection/registration.h"
-#include "engine/ui/rect_transform.h"
 
 RTTR_REGISTRATION
 {
@@ -17,18 +16,11 @@ RTTR_REGISTRATION
     Class<SceneObject>("Engine.SceneObject");
     Class<Transform>("Engine.Transform");
     Reflection::Enum<Space>("Engine.Space", {{"World", Space::World}, {"Self", Space::Self}});
-    Class<RectTransform>("Engine.RectTransform")
-        .Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta)
-        .Field("pivot", &RectTransform::pivot);
     Class<DataAsset>("Engine.DataAsset");
 
     HandleTypes::Register<Object>();
     HandleTypes::Register<SceneObject>();
     HandleTypes::Register<Component>();
     HandleTypes::Register<Transform>();
-    HandleTypes::Register<RectTransform>();
     HandleTypes::Register<DataAsset>();
 }

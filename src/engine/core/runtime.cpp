@@ -5,6 +5,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/sorting_layers.h"
 #include "engine/core/transform.h"
 
 #include <nlohmann/json.hpp>
@@ -71,6 +72,15 @@ void Runtime::LoadProjectSettings()
                 else
                     Log::Warning("Runtime: ignoring layer '" + key + "' in project.json (user layers are 8..31)");
             }
+        if (auto it = json->find("sortingLayers"); it != json->end() && it->is_array()) {
+            std::vector<std::string> names;
+            for (auto& name : *it)
+                if (name.is_string())
+                    names.push_back(name.get<std::string>());
+                else
+                    Log::Warning("Runtime: ignoring a sorting layer in project.json that is not a name");
+            SortingLayers::SetNames(names);
+        }
         if (auto it = json->find("tags"); it != json->end() && it->is_array())
             for (auto& t : *it)
                 if (t.is_string())

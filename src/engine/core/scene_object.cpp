@@ -1,5 +1,6 @@
 #include "engine/core/scene_object.h"
 
+#include "engine/core/component_events.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/messages.h"
@@ -8,6 +9,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -259,8 +261,10 @@ void SceneObject::SetSceneRecursive(Scene* scene)
 
 void SceneObject::OnParentChanged()
 {
-    if (transform_)
+    if (transform_) {
         transform_->InvalidateWorld();
+        transform_->ParentChanged();
+    }
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays)
@@ -295,6 +299,11 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays)
     std::vector<SceneObject*> activated, deactivated;
     RecomputeActiveInHierarchy(activated, deactivated);
     RunActivation(activated, deactivated);
+    if (!IsAlive())
+        return;
+    NotifySubtree(*this, &Component::OnTransformParentChanged);
+    if (IsAlive())
+        NotifySubtree(*this, &Component::OnCanvasGroupChanged);
 }
 
 int SceneObject::GetSiblingIndex() const
@@ -333,6 +342,8 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component)
         return nullptr;
     }
     Component* c = component.get();
+    if (auto* incoming = dynamic_cast<Transform*>(c); incoming && transform_)
+        return ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(component.release())));
     c->owner_ = this;
     if (!transform_)
         transform_ = dynamic_cast<Transform*>(c);
@@ -340,6 +351,46 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component)
     if (activeInHierarchy_ && IsAlive())
         WakeAndEnable(c);
     return Engine::IsAlive(c) ? c : nullptr;
+}
+
+Component* SceneObject::ReplaceTransform(std::unique_ptr<Transform> incoming)
+{
+    // One transform per object: a plain one gives way to a kind of transform (a rect
+    // transform makes a UI object), which takes over its pose and its place.
+    if (typeid(*incoming) == typeid(Transform) || typeid(*transform_) != typeid(Transform)) {
+        Log::Error("AddComponent: '" + name() + "' already has a " +
+                       std::string(rttr::type::get(*transform_).get_name()) + "; a second transform ('" +
+                       std::string(rttr::type::get(*incoming).get_name()) + "') was not added",
+                   this);
+        return nullptr;
+    }
+    Transform* old = transform_;
+    Transform* next = incoming.get();
+    next->owner_ = this;
+    next->localPosition_ = old->localPosition_;
+    next->localRotation_ = old->localRotation_;
+    next->localScale_ = old->localScale_;
+    auto slot = std::find_if(components_.begin(), components_.end(), [old](auto& p) { return p.get() == old; });
+    std::unique_ptr<Component> replaced = std::exchange(*slot, std::move(incoming));
+    transform_ = next;
+    next->worldStale_ = false;
+    next->InvalidateWorld();
+
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        runtime->OnComponentDisabled(old);
+        Runtime::MarkDead(*old);
+        runtime->Bury(std::move(replaced));
+    } else {
+        Runtime::MarkDead(*old);
+    }
+
+    next->ParentChanged();
+    for (SceneObject* child : children())
+        if (child->transform_)
+            child->transform_->ParentChanged();
+    if (activeInHierarchy_ && IsAlive())
+        WakeAndEnable(next);
+    return Engine::IsAlive(next) ? next : nullptr;
 }
 
 Component* SceneObject::AddComponent(const rttr::type& type)

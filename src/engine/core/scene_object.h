@@ -75,6 +75,8 @@ public:
     Component* AddComponent(const rttr::type& type);
     // Adds a component created elsewhere (a factory). Wakes it at once on an active object.
     // An object being destroyed refuses new components (logged as a warning): null then.
+    // A kind of transform (a RectTransform) replaces the object's plain transform, taking its
+    // pose; the plain one is gone then. Any other second transform is refused as an error.
     Component* AttachComponent(std::unique_ptr<Component> component);
 
     std::vector<Component*> components() const;
@@ -204,6 +206,7 @@ private:
     std::unique_ptr<SceneObject> DetachFromOwner();
     void AdoptChild(std::unique_ptr<SceneObject> child, int index = -1);
     void RemoveComponent(Component* component, std::vector<std::unique_ptr<Object>>& graveyard);
+    Component* ReplaceTransform(std::unique_ptr<Transform> incoming);
     void CollectReceivers(Messages::Batch& batch) const;
     // The parent changed: the world pose follows the new one.
     void OnParentChanged();

@@ -64,6 +64,11 @@ public:
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
 
+protected:
+    // The object was placed under another parent (or its parent's transform was replaced).
+    // Runs whatever the object's state; the world pose is already marked stale.
+    virtual void ParentChanged() {}
+
 private:
     friend class SceneObject;
 

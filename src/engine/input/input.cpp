@@ -33,6 +33,7 @@ struct InputState {
             queue.pop_front();
         } else {
             frame = last;
+            frame.mouseScrollDelta = Vector2::zero;
             std::erase_if(frame.touches, [](const Touch& t) {
                 return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
             });
@@ -134,6 +135,7 @@ bool Input::isMobilePlatform() { return State().mobile; }
 void Input::SetMobilePlatform(bool mobile) { State().mobile = mobile; }
 
 Vector3 Input::mousePosition() { return State().last.mousePosition; }
+Vector2 Input::mouseScrollDelta() { return State().last.mouseScrollDelta; }
 
 bool Input::GetMouseButton(int button) { return Held(State().buttons, button); }
 bool Input::GetMouseButtonDown(int button)

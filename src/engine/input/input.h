@@ -48,6 +48,7 @@ enum class KeyCode : int {
 struct InputFrame {
     std::vector<Touch> touches;
     Vector3 mousePosition;
+    Vector2 mouseScrollDelta; // the wheel's turn in this frame: y up (away from the user), x sideways
     std::array<bool, 3> mouseButtons{}; // held: left, right, middle
     std::vector<KeyCode> keys;          // held
     Vector3 acceleration{0.0f, 0.0f, -1.0f}; // in g; lying flat, face up
@@ -79,6 +80,9 @@ public:
     static void SetMobilePlatform(bool mobile);
 
     static Vector3 mousePosition();
+    // The scroll of this frame's report; zero in a frame without a report of its own, since
+    // a wheel that is not turned does not scroll.
+    static Vector2 mouseScrollDelta();
     // Buttons 0 (left), 1 (right) and 2 (middle); any other button is never held.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);

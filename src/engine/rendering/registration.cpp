@@ -85,6 +85,7 @@ RTTR_REGISTRATION
     Class<Mesh>("Engine.Mesh");
     Class<MeshFilter>("Engine.MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
     Class<Renderer>("Engine.Renderer")
+        .Field("sortingLayerName", &Renderer::sortingLayerName)
         .Field("sortingOrder", &Renderer::sortingOrder)
         .Field("sharedMaterials", &Renderer::sharedMaterials);
     Class<MeshRenderer>("Engine.MeshRenderer");

@@ -1,6 +1,7 @@
 #include "engine/rendering/renderer.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/core/sorting_layers.h"
 #include "engine/core/transform.h"
 #include "engine/math/bounds_transform.h"
 #include "engine/rendering/mesh.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 
 namespace Engine {
+
+int Renderer::sortingLayerValue() const { return SortingLayers::ValueForDrawing(sortingLayerName, this); }
 
 Bounds Renderer::bounds() const
 {

@@ -4,6 +4,7 @@
 #include "engine/math/bounds.h"
 #include "engine/rendering/material.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -16,8 +17,12 @@ namespace Engine {
 class Renderer : public Component {
     RTTR_ENABLE(Component)
 public:
+    std::string sortingLayerName = "Default"; // by name from the project's sorting layers
     int sortingOrder = 0; // higher draws later, over lower ones in the same sorting layer
     std::vector<Handle<Material>> sharedMaterials;
+
+    // The place of the sorting layer in drawing order; an unknown name draws in "Default".
+    int sortingLayerValue() const;
 
     // World-space box of the shared mesh of the object's mesh filter; without one, an
     // empty box at the object's position.

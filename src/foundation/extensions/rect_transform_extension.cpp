@@ -6,14 +6,13 @@ namespace Qor::Extensions {
 
 void RectTransformExtension::ApplyFrom(Engine::RectTransform* rectTransform, const Engine::RectTransform* other)
 {
-    rectTransform->anchoredPosition = other->anchoredPosition;
-    Engine::Vector3 local = rectTransform->localPosition();
-    local.z = other->localPosition().z;
-    rectTransform->SetLocalPosition(local);
-    rectTransform->anchorMax = other->anchorMax;
-    rectTransform->anchorMin = other->anchorMin;
-    rectTransform->pivot = other->pivot;
-    rectTransform->sizeDelta = other->sizeDelta;
+    rectTransform->SetAnchoredPosition3D(other->anchoredPosition3D());
+    rectTransform->SetAnchorMax(other->anchorMax());
+    rectTransform->SetAnchorMin(other->anchorMin());
+    rectTransform->SetOffsetMax(other->offsetMax());
+    rectTransform->SetOffsetMin(other->offsetMin());
+    rectTransform->SetPivot(other->pivot());
+    rectTransform->SetSizeDelta(other->sizeDelta());
 }
 
 void RectTransformExtension::GetActivateChilds(const Engine::RectTransform* rectTransform,

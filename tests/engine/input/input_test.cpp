@@ -132,6 +132,19 @@ TEST_F(InputTest, ButtonAndKeyEdgesLastOneFrameWhileHeldStateStands)
     EXPECT_EQ(log_.Count(LogType::Error), 0);
 }
 
+TEST_F(InputTest, TheScrollDeltaLastsOnlyForTheFrameOfItsReport)
+{
+    InputFrame scrolled = Mouse({30, 40, 0}, true);
+    scrolled.mouseScrollDelta = {0, -2};
+    Input::Enqueue(scrolled);
+    Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -2));
+    // The report stands for the held button and the position, but the wheel stopped.
+    Step();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2::zero);
+}
+
 TEST_F(InputTest, AnyKeyDownHoldsInTheFrameAKeyOrMouseButtonWentDown)
 {
     EXPECT_FALSE(Input::anyKeyDown());

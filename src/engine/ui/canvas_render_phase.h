@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/rendering/canvas_draw_list.h"
+
+#include <memory>
+
+namespace Engine {
+
+class CanvasDrawRecorder;
+
+// The canvases' part of the render phase, in this order: every root canvas lays itself out
+// for the screen and its camera; the will-render-canvases notice; the layout and graphic
+// rebuilds of the CanvasUpdateRegistry; then the frame's draw list goes to the backend (the
+// recorder unless another one is set).
+//
+// Drawing order: canvases drawn with a camera come first, by the camera's drawing order
+// (depth, then enabling order), then by sorting layer and order; the overlay canvases come
+// last, by sorting layer and order. A nested canvas that overrides the sorting is sorted as a
+// canvas of its own; any other draws in its parent's place. Canvases that sort alike keep
+// their hierarchy order, and within a canvas the renderers draw in hierarchy order. Inactive
+// objects and disabled canvases draw nothing below them, and a camera canvas whose camera
+// does not render this frame draws nothing.
+class CanvasRenderPhase {
+public:
+    // Joins the runtime's render phase (done by every enabled canvas).
+    static void Ensure();
+
+    static Callback<void()>& willRenderCanvases();
+
+    static CanvasDrawBackend& backend();
+    // Null returns to a new recorder.
+    static void SetBackend(std::unique_ptr<CanvasDrawBackend> backend);
+    // The backend when it is the recorder, else null.
+    static CanvasDrawRecorder* recorder();
+
+    // The draw list of the canvases as they stand.
+    static CanvasDrawList BuildDrawList();
+};
+
+} // namespace Engine
