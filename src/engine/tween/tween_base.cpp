@@ -29,7 +29,7 @@ TweenBase::TweenBase(const Object* target, bool targetless, float duration, cons
     SetIterations(config.iterations, config.loopType);
     updateMode_ = config.updateMode;
     keep_ = config.keepAfterCompletion;
-    state_ = config.paused ? TweenState::Paused : TweenState::Running;
+    state_ = inert_ ? TweenState::Killed : (config.paused ? TweenState::Paused : TweenState::Running);
     delayLeft_ = delay_;
     builtFrame_ = inert_ ? 0 : Time::frameCount();
 }

@@ -22,7 +22,7 @@ enum class TweenLoopType : int { Restart = 0, PingPong = 1 };
 struct TweenConfig {
     float delay = 0.0f; // waited again by every play; negative and NaN read as 0
     TweenEaseType ease = TweenEase::kDefault;
-    std::optional<AnimationCurve> easeCurve; // read by the AnimationCurve ease
+    std::optional<AnimationCurve> easeCurve = std::nullopt; // read by the AnimationCurve ease
     TweenUpdateMode updateMode = TweenUpdateMode::Frame;
     int iterations = 1; // below 0: endless; 0 reads as 1
     TweenLoopType loopType = TweenLoopType::Restart;
