@@ -222,7 +222,9 @@ bool TweenBase::AtEnd() const
 
 bool TweenBase::Wanted() const
 {
-    return !inert_ && !inSequence_ && state_ != TweenState::Killed && !(state_ == TweenState::Complete && !keep_);
+    // A paused or kept tween whose target died goes too, so nothing holds it for ever.
+    return !inert_ && !inSequence_ && !TargetLost() && state_ != TweenState::Killed &&
+           !(state_ == TweenState::Complete && !keep_);
 }
 
 void TweenBase::Fire(const Handler& handler)

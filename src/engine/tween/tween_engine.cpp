@@ -1,10 +1,12 @@
 #include "engine/tween/tween_engine.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween_base.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Engine {
 
@@ -70,14 +72,21 @@ void TweenEngine::StepModes(TweenUpdateMode first, float firstDelta, TweenUpdate
     for (std::size_t i = 0; i < count; ++i) {
         TweenBase& tween = *tweens_[i];
         const TweenUpdateMode mode = tween.updateMode();
-        if (mode == first)
-            tween.Step(firstDelta);
-        else if (mode == second)
-            tween.Step(secondDelta);
+        if (mode != first && mode != second)
+            continue;
+        // A getter or setter that throws ends its own tween, not the frame.
+        try {
+            tween.Step(mode == first ? firstDelta : secondDelta);
+        } catch (const std::exception& error) {
+            Log::Exception(error, tween.target());
+            tween.Kill();
+        }
     }
     const auto unwanted = std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& tween) {
         if (tween->Wanted())
             return false;
+        if (tween->TargetLost())
+            tween->state_ = TweenState::Killed; // dropped silently, without completion
         tween->listed_ = false;
         return true;
     });

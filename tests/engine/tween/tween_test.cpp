@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween_engine.h"
 
+#include <stdexcept>
 #include <string>
 
 using namespace Engine;
@@ -187,6 +188,20 @@ TEST_F(TweenTest, ATweenBuiltOnADeadTargetDoesNothing)
     Run(4);
     EXPECT_FLOAT_EQ(value, 0.0f);
     EXPECT_EQ(starts + completions, 0);
+}
+
+TEST_F(TweenTest, ASetterThatThrowsEndsItsOwnTweenOnly)
+{
+    auto faulty = Tween::Create(target, 1.0f);
+    faulty->Add(TweenProperties::Accessor<float>([] { return 0.0f; },
+                                                 [](const float&) { throw std::runtime_error("no such light"); }, 1.0f));
+    faulty->OnComplete([this] { ++completions; });
+    ValueTween(1.0f);
+    Run(4);
+    EXPECT_TRUE(log_.Contains(LogType::Exception, "no such light"));
+    EXPECT_EQ(faulty->state(), TweenState::Killed);
+    EXPECT_FLOAT_EQ(value, 10.0f) << "the other tween ran on";
+    EXPECT_EQ(completions, 1);
 }
 
 struct LoopCase {
