@@ -1,21 +1,19 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/tween/tween.h"
 
 #include <functional>
 #include <memory>
 
 namespace Engine {
 
-namespace detail {
-struct TweenService;
-}
-
 // A float driven linearly from its value at creation to an end value over a duration of
-// scaled game time, after an optional delay. Tweens step in the frame's tween phase,
-// from the frame after the one they were made in, so a tween never completes inside the
-// call that made it. Each belongs to a target object: when the target dies the tween is
-// dropped silently, and KillAll stops every tween of a target. A kill runs no completion.
+// scaled game time, after an optional delay: a tween of the tween library with one
+// getter-and-setter property, stepped with every other tween. It steps from the frame
+// after the one it was made in, so it never completes inside the call that made it. Each
+// belongs to a target object: when the target dies the tween is dropped silently, and
+// KillAll stops every tween of a target. A kill runs no completion.
 //
 //   FloatTween::To(source, [s] { return s->volume; }, [s](float v) { s->volume = v; }, 0.0f, 1.5f)
 //       ->SetDelay(0.5f)
@@ -33,29 +31,16 @@ public:
     FloatTween& SetDelay(float seconds);
     FloatTween& OnComplete(std::function<void()> handler);
 
-    bool IsRunning() const { return running_; }
-    void Kill() { running_ = false; }
+    bool IsRunning() const { return tween_ && tween_->isRunning(); }
+    void Kill();
 
     static void KillAll(const Object* target);
     static bool IsTweening(const Object* target);
 
 private:
-    friend struct detail::TweenService;
-
     FloatTween() = default;
-    static void StepAll(float deltaTime);
-    void Step(float deltaTime);
 
-    Handle<Object> target_;
-    Setter set_;
-    std::function<void()> onComplete_;
-    float start_ = 0.0f;
-    float end_ = 0.0f;
-    float duration_ = 0.0f;
-    float delay_ = 0.0f;
-    float elapsed_ = 0.0f;
-    int createdFrame_ = 0;
-    bool running_ = true;
+    std::shared_ptr<Tween> tween_;
 };
 
 } // namespace Engine
