@@ -9,6 +9,7 @@
 #include "behaviour/vector2_parameter.h"
 #include "behaviour/vector3_parameter.h"
 #include "engine/core/handle_types.h"
+#include "engine/math/catmull_rom.h"
 #include "engine/reflection/registry.h"
 #include "engine/text/culture.h"
 
@@ -64,10 +65,7 @@ bool EngineTools::CatmullRom(std::vector<Engine::Vector3>& points, std::vector<E
 Engine::Vector3 EngineTools::PointOnCurve(const Engine::Vector3& p0, const Engine::Vector3& p1,
                                           const Engine::Vector3& p2, const Engine::Vector3& p3, float t)
 {
-    const float t2 = t * t;
-    const float t3 = t2 * t;
-    return 0.5f * ((-t3 + 2.0f * t2 - t) * p0 + (3.0f * t3 - 5.0f * t2 + 2.0f) * p1 +
-                   (-3.0f * t3 + 4.0f * t2 + t) * p2 + (t3 - t2) * p3);
+    return Engine::CatmullRomPoint(p0, p1, p2, p3, t);
 }
 
 void EngineTools::InvertList(std::vector<Engine::Vector3>& points)

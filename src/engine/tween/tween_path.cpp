@@ -1,5 +1,6 @@
 #include "engine/tween/tween_path.h"
 
+#include "engine/math/catmull_rom.h"
 #include "engine/math/mathf.h"
 
 #include <algorithm>
@@ -13,15 +14,6 @@ namespace {
 constexpr int kSamplesPerSegment = 16;
 
 } // namespace
-
-Vector3 TweenPath::CatmullRomPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                                   float t)
-{
-    const float t2 = t * t;
-    const float t3 = t2 * t;
-    return 0.5f * ((-t3 + 2.0f * t2 - t) * p0 + (3.0f * t3 - 5.0f * t2 + 2.0f) * p1 +
-                   (-3.0f * t3 + 4.0f * t2 + t) * p2 + (t3 - t2) * p3);
-}
 
 TweenPath::TweenPath(std::vector<Vector3> points, Shape shape) : points_(std::move(points)), shape_(shape)
 {
@@ -37,7 +29,7 @@ Vector3 TweenPath::SegmentPoint(std::size_t segment, float t) const
         return Vector3::LerpUnclamped(p1, p2, t);
     const Vector3& p0 = segment == 0 ? p1 : points_[segment - 1];
     const Vector3& p3 = segment + 1 == last ? p2 : points_[segment + 2];
-    return CatmullRomPoint(p0, p1, p2, p3, t);
+    return Engine::CatmullRomPoint(p0, p1, p2, p3, t);
 }
 
 Vector3 TweenPath::PointAt(float t) const

@@ -27,10 +27,6 @@ public:
     // The point at a fraction (0..1) of the length along the path.
     Vector3 PointAtLength(float fraction) const;
 
-    // The point at t of the uniform Catmull-Rom segment from p1 (t = 0) to p2 (t = 1).
-    static Vector3 CatmullRomPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                                   float t);
-
 private:
     Vector3 SegmentPoint(std::size_t segment, float t) const;
     void BuildLengths();

@@ -10,12 +10,15 @@ enum class TweenRectValue { AnchoredPosition, SizeDelta };
 
 inline Vector2 TweenReadRect(const RectTransform& rect, TweenRectValue value)
 {
-    return value == TweenRectValue::AnchoredPosition ? rect.anchoredPosition : rect.sizeDelta;
+    return value == TweenRectValue::AnchoredPosition ? rect.anchoredPosition() : rect.sizeDelta();
 }
 
 inline void TweenWriteRect(RectTransform& rect, TweenRectValue value, const Vector2& v)
 {
-    (value == TweenRectValue::AnchoredPosition ? rect.anchoredPosition : rect.sizeDelta) = v;
+    if (value == TweenRectValue::AnchoredPosition)
+        rect.SetAnchoredPosition(v);
+    else
+        rect.SetSizeDelta(v);
 }
 
 } // namespace Engine
