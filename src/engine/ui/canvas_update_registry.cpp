@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas_clipper.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +15,7 @@ namespace {
 struct Queues {
     std::vector<Handle<Component>> layout;
     std::vector<Handle<Component>> graphic;
+    std::vector<Handle<Component>> clippers;
     bool rebuildingLayout = false;
     bool rebuildingGraphics = false;
 };
@@ -79,6 +81,29 @@ void CanvasUpdateRegistry::Unregister(Component* element)
         std::erase_if(*queue, [element](const Handle<Component>& queued) { return !queued || queued.Get() == element; });
 }
 
+bool CanvasUpdateRegistry::RegisterClipper(Component* clipper)
+{
+    if (!Engine::IsAlive(clipper))
+        return false;
+    if (!dynamic_cast<CanvasClipper*>(clipper)) {
+        Log::Error(std::string("CanvasUpdateRegistry: '") + clipper->name() + "' is no clipper; it was not listed",
+                   clipper);
+        return false;
+    }
+    std::vector<Handle<Component>>& clippers = State().clippers;
+    for (const Handle<Component>& listed : clippers)
+        if (listed.Get() == clipper)
+            return true;
+    clippers.emplace_back(clipper);
+    return true;
+}
+
+void CanvasUpdateRegistry::UnregisterClipper(Component* clipper)
+{
+    std::erase_if(State().clippers,
+                  [clipper](const Handle<Component>& listed) { return !listed || listed.Get() == clipper; });
+}
+
 bool CanvasUpdateRegistry::IsRebuildingLayout() { return State().rebuildingLayout; }
 bool CanvasUpdateRegistry::IsRebuildingGraphics() { return State().rebuildingGraphics; }
 
@@ -94,6 +119,12 @@ void CanvasUpdateRegistry::PerformUpdate()
     RunPass(layout, {CanvasUpdate::Prelayout, CanvasUpdate::Layout, CanvasUpdate::PostLayout},
             [](CanvasElement& element) { element.LayoutComplete(); });
     state.rebuildingLayout = false;
+
+    std::erase_if(state.clippers, [](const Handle<Component>& clipper) { return !clipper; });
+    const std::vector<Handle<Component>> clippers = state.clippers; // a clipper may unlist itself
+    for (const Handle<Component>& handle : clippers)
+        if (Component* clipper = handle.Get(); clipper && !clipper->IsDestroyRequested())
+            RunLogged([&] { dynamic_cast<CanvasClipper*>(clipper)->PerformClipping(); }, clipper);
 
     std::vector<Handle<Component>> graphic = std::exchange(state.graphic, {});
     state.rebuildingGraphics = true;
