@@ -1,0 +1,77 @@
+#include "engine/reflection/registration.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/vertical_layout_group.h"
+
+RTTR_REGISTRATION
+{
+    using namespace Engine;
+    using Engine::Reflection::Class;
+    using Engine::Reflection::Enum;
+    // Properties, so that authored values mark the layout for a rebuild.
+    Class<RectOffset>("Engine.RectOffset")
+        .Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
+
+    Class<LayoutElement>("Engine.LayoutElement")
+        .Property("ignoreLayout", &LayoutElement::ignoreLayout, &LayoutElement::SetIgnoreLayout)
+        .Property("minWidth", &LayoutElement::minWidth, &LayoutElement::SetMinWidth)
+        .Property("minHeight", &LayoutElement::minHeight, &LayoutElement::SetMinHeight)
+        .Property("preferredWidth", &LayoutElement::preferredWidth, &LayoutElement::SetPreferredWidth)
+        .Property("preferredHeight", &LayoutElement::preferredHeight, &LayoutElement::SetPreferredHeight)
+        .Property("flexibleWidth", &LayoutElement::flexibleWidth, &LayoutElement::SetFlexibleWidth)
+        .Property("flexibleHeight", &LayoutElement::flexibleHeight, &LayoutElement::SetFlexibleHeight)
+        .Property("layoutPriority", &LayoutElement::layoutPriority, &LayoutElement::SetLayoutPriority);
+
+    Class<LayoutController>("Engine.LayoutController");
+    Class<LayoutGroup>("Engine.LayoutGroup")
+        .Property("padding", &LayoutGroup::padding, &LayoutGroup::SetPadding)
+        .Property("childAlignment", &LayoutGroup::childAlignment, &LayoutGroup::SetChildAlignment);
+    Class<HorizontalOrVerticalLayoutGroup>("Engine.HorizontalOrVerticalLayoutGroup")
+        .Property("spacing", &HorizontalOrVerticalLayoutGroup::spacing, &HorizontalOrVerticalLayoutGroup::SetSpacing)
+        .Property("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth,
+                  &HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth)
+        .Property("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight,
+                  &HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight)
+        .Property("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth,
+                  &HorizontalOrVerticalLayoutGroup::SetChildControlWidth)
+        .Property("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight,
+                  &HorizontalOrVerticalLayoutGroup::SetChildControlHeight);
+    Class<HorizontalLayoutGroup>("Engine.HorizontalLayoutGroup");
+    Class<VerticalLayoutGroup>("Engine.VerticalLayoutGroup");
+
+    Enum<GridLayoutGroup::Corner>("Engine.GridLayoutGroup.Corner",
+                                  {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+                                   {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+                                   {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+                                   {"LowerRight", GridLayoutGroup::Corner::LowerRight}});
+    Enum<GridLayoutGroup::Axis>("Engine.GridLayoutGroup.Axis", {{"Horizontal", GridLayoutGroup::Axis::Horizontal},
+                                                                {"Vertical", GridLayoutGroup::Axis::Vertical}});
+    Enum<GridLayoutGroup::Constraint>("Engine.GridLayoutGroup.Constraint",
+                                      {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+                                       {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                                       {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
+    Class<GridLayoutGroup>("Engine.GridLayoutGroup")
+        .Property("startCorner", &GridLayoutGroup::startCorner, &GridLayoutGroup::SetStartCorner)
+        .Property("startAxis", &GridLayoutGroup::startAxis, &GridLayoutGroup::SetStartAxis)
+        .Property("cellSize", &GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize)
+        .Property("spacing", &GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing)
+        .Property("constraint", &GridLayoutGroup::constraint, &GridLayoutGroup::SetConstraint)
+        .Property("constraintCount", &GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount);
+
+    Enum<ContentSizeFitter::FitMode>("Engine.ContentSizeFitter.FitMode",
+                                     {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                      {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                      {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
+    Class<ContentSizeFitter>("Engine.ContentSizeFitter")
+        .Property("horizontalFit", &ContentSizeFitter::horizontalFit, &ContentSizeFitter::SetHorizontalFit)
+        .Property("verticalFit", &ContentSizeFitter::verticalFit, &ContentSizeFitter::SetVerticalFit);
+
+    HandleTypes::Register<LayoutElement>();
+    HandleTypes::Register<LayoutGroup>();
+    HandleTypes::Register<ContentSizeFitter>();
+}
