@@ -3,6 +3,8 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/vertical_layout_group.h"
 
 RTTR_REGISTRATION
@@ -10,7 +12,7 @@ RTTR_REGISTRATION
     using namespace Engine;
     using Engine::Reflection::Class;
     using Engine::Reflection::Enum;
-    // Properties, so that authored values mark the layout for a rebuild.
+    // Layout settings as properties, so that authored values mark the layout for a rebuild.
     Class<RectOffset>("Engine.RectOffset")
         .Field("left", &RectOffset::left)
         .Field("right", &RectOffset::right)
@@ -71,7 +73,31 @@ RTTR_REGISTRATION
         .Property("horizontalFit", &ContentSizeFitter::horizontalFit, &ContentSizeFitter::SetHorizontalFit)
         .Property("verticalFit", &ContentSizeFitter::verticalFit, &ContentSizeFitter::SetVerticalFit);
 
+    Class<Scrollbar>("Engine.Scrollbar")
+        .Property("value", &Scrollbar::value, &Scrollbar::SetValue)
+        .Property("size", &Scrollbar::size, &Scrollbar::SetSize)
+        .Property("interactable", &Scrollbar::interactable, &Scrollbar::SetInteractable);
+    Enum<ScrollRect::MovementType>("Engine.ScrollRect.MovementType",
+                                   {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                    {"Clamped", ScrollRect::MovementType::Clamped}});
+    Class<ScrollRect>("Engine.ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+        // Not stored: they follow from the content's place, which is.
+        .Property("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition,
+                  &ScrollRect::SetHorizontalNormalizedPosition, Reflection::NonSerialized)
+        .Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
+                  &ScrollRect::SetVerticalNormalizedPosition, Reflection::NonSerialized);
+
     HandleTypes::Register<LayoutElement>();
+    HandleTypes::Register<Scrollbar>();
+    HandleTypes::Register<ScrollRect>();
     HandleTypes::Register<LayoutGroup>();
     HandleTypes::Register<ContentSizeFitter>();
 }
