@@ -5,6 +5,8 @@
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -24,16 +26,37 @@ bool IgnoresLayout(const SceneObject& object)
 
 } // namespace
 
-void LayoutGroup::CalculateLayoutInputHorizontal()
+std::vector<RectTransform*> LayoutGroup::CollectChildren() const
 {
-    rectChildren_.clear();
-    RectTransform* own = rectTransform();
-    if (own)
+    std::vector<RectTransform*> children;
+    if (const RectTransform* own = rectTransform())
         for (SceneObject* child : own->sceneObject()->children())
             if (auto* rect = dynamic_cast<RectTransform*>(child->transform());
                 rect && child->activeInHierarchy() && !IgnoresLayout(*child))
-                rectChildren_.push_back(rect);
+                children.push_back(rect);
+    return children;
+}
+
+void LayoutGroup::CalculateLayoutInputHorizontal()
+{
+    rectChildren_ = CollectChildren();
     tracker().Clear();
+}
+
+void LayoutGroup::LateUpdate()
+{
+    const RectTransform* own = rectTransform();
+    if (!own)
+        return;
+    const std::vector<RectTransform*> children = CollectChildren();
+    const Vector2 size = own->rect().size();
+    const bool changed = size != seenSize_ || !std::equal(children.begin(), children.end(), seenChildren_.begin(),
+                                                          seenChildren_.end());
+    if (!changed)
+        return;
+    seenChildren_.assign(children.begin(), children.end());
+    seenSize_ = size;
+    SetDirty();
 }
 
 float LayoutGroup::GetTotalMinSize(int axis) const { return LayoutUtility::Along(totalMin_, axis); }

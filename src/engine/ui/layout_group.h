@@ -18,6 +18,11 @@ namespace Engine {
 // alignment places the block of children in space left over.
 //
 // Every layout step is virtual: derived layouts override the inputs, the placing, or both.
+//
+// Once a frame, before the render phase, the group compares its children and its own size
+// with those of the frame before and marks its layout when they changed: a child added,
+// removed, moved among its siblings, shown or hidden, or a new size from outside, is laid out
+// in the same frame.
 class LayoutGroup : public LayoutController, public ILayoutElement {
     RTTR_ENABLE(LayoutController)
 public:
@@ -41,6 +46,8 @@ public:
     // The children of the current rebuild.
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
+    void LateUpdate() override;
+
 protected:
     float GetTotalMinSize(int axis) const;
     float GetTotalPreferredSize(int axis) const;
@@ -60,6 +67,8 @@ protected:
 
 private:
     void Place(RectTransform* child, int axis, float pos, const float* size);
+    // The children that take part in the layout now.
+    std::vector<RectTransform*> CollectChildren() const;
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
@@ -67,6 +76,9 @@ private:
     Vector2 totalMin_;
     Vector2 totalPreferred_;
     Vector2 totalFlexible_;
+    // What LateUpdate saw last: the children (compared, never followed) and the size.
+    std::vector<const RectTransform*> seenChildren_;
+    Vector2 seenSize_;
 };
 
 } // namespace Engine

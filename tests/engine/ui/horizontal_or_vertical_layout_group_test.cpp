@@ -140,4 +140,27 @@ TEST_F(HorizontalOrVerticalLayoutGroupTest, AChangedSettingIsLaidOutInTheNextRen
     EXPECT_TRUE(Near(PlacedInParent(*children[1]), {45, 0, 30, 100}));
 }
 
+TEST_F(HorizontalOrVerticalLayoutGroupTest, ChildrenAddedHiddenOrResizedFromOutsideAreLaidOutInTheSameFrame)
+{
+    RectTransform* rect = MakeParent();
+    std::vector<RectTransform*> children = MakeChildren(rect, 2, {30, 30});
+    auto* group = rect->sceneObject()->AddComponent<HorizontalLayoutGroup>();
+    group->SetChildControlWidth(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildAlignment(TextAnchor::UpperRight);
+    Step();
+
+    RectTransform* added = MakeChildren(rect, 1, {30, 30})[0];
+    Step();
+    EXPECT_TRUE(Near(PlacedInParent(*added), {170, 0, 30, 100}));
+
+    children[0]->sceneObject()->SetActive(false);
+    Step();
+    EXPECT_TRUE(Near(PlacedInParent(*children[1]), {140, 0, 30, 100}));
+
+    rect->SetSizeDelta({300, 50});
+    Step();
+    EXPECT_TRUE(Near(PlacedInParent(*added), {270, 0, 30, 50}));
+}
+
 } // namespace
