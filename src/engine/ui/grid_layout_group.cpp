@@ -12,7 +12,8 @@
 namespace Engine {
 namespace {
 
-int CeilDiv(int count, int per) { return per > 0 ? (count + per - 1) / per : count; }
+// Without the sum count + per - 1, which overflows for a count of cells that fit without end.
+int CeilDiv(int count, int per) { return per > 0 ? count / per + (count % per != 0 ? 1 : 0) : count; }
 
 } // namespace
 

@@ -86,6 +86,19 @@ TEST_F(GridLayoutGroupTest, AFlexibleGridTakesAsManyColumnsAsFitTheWidth)
     EXPECT_FLOAT_EQ(grid->minHeight(), 40.0f); // two rows
 }
 
+TEST_F(GridLayoutGroupTest, CellsOfNoWidthAllFitInOneRow)
+{
+    RectTransform* rect = MakeParent();
+    std::vector<RectTransform*> children = MakeChildren(rect, 3);
+    auto* grid = rect->sceneObject()->AddComponent<Grid>();
+    grid->SetCellSize({0, 10});
+    grid->SetSpacing({0, 5});
+    Step();
+    EXPECT_FLOAT_EQ(grid->minHeight(), 10.0f); // one row
+    for (RectTransform* child : children)
+        EXPECT_TRUE(Near(PlacedInParent(*child), {0, 0, 0, 10}));
+}
+
 TEST_F(GridLayoutGroupTest, AConstraintCountBelowOneIsLoggedAndTakenAsOne)
 {
     auto* grid = MakeParent()->sceneObject()->AddComponent<Grid>();
