@@ -15,6 +15,8 @@ struct PointerEventData {
     int pointerId = 0;
     Vector2 position;
     Vector2 delta; // since the pointer's previous record
+    Vector2 scrollDelta; // the wheel's turn this frame, positive up
+    int button = 0;      // 0 left, 1 right, 2 middle
 };
 
 // Turns the frame's input into pointer data for the canvas UI; the current event system
