@@ -38,7 +38,7 @@ protected:
         canvas = MakeRect("Canvas", nullptr)->sceneObject()->AddComponent<Canvas>();
     }
 
-    // An orthographic camera looking along +z from `position`, 20 x 10 units wide at aspect 2.
+    // An orthographic camera looking along +z from `position`; by default it sees 20 x 10 units.
     static Camera* MakeCamera(const std::string& name, const Vector3& position, float halfHeight = 5.0f)
     {
         auto* camera = SceneObject::Create(name)->AddComponent<Camera>();
