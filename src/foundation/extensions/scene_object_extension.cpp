@@ -7,6 +7,8 @@
 #include "engine/rendering/mesh.h"
 #include "engine/rendering/renderer.h"
 #include "engine/text/culture.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/extensions/string_extension.h"
 #include "foundation/extensions/transform_extension.h"
 #include "foundation/extensions/vector3_projection_extension.h"
@@ -161,9 +163,36 @@ std::optional<Engine::Vector3> SceneObjectExtension::WorldToViewportPoint(const 
     return Vector3ProjectionExtension::WorldToViewportPoint(object->transform()->position(), object->layer());
 }
 
+std::optional<Engine::Vector3> SceneObjectExtension::WorldToPointOnRectTransform(
+    const Engine::SceneObject* object, const Engine::RectTransform* rectTransform)
+{
+    return Vector3ProjectionExtension::WorldToPointOnRectTransform(object->transform()->position(), object->layer(),
+                                                                   rectTransform);
+}
+
 Engine::Bounds SceneObjectExtension::GetLocalBounds(const Engine::SceneObject* object)
 {
-    return EncapsulateRendererBounds(object, Engine::Bounds(Engine::Vector3::zero, Engine::Vector3::zero));
+    const Engine::Bounds origin(Engine::Vector3::zero, Engine::Vector3::zero);
+    return EncapsulateRendererBounds(object, EncapsulateGraphicBounds(object, origin));
+}
+
+Engine::Bounds SceneObjectExtension::EncapsulateGraphicBounds(const Engine::SceneObject* object, Engine::Bounds bounds)
+{
+    if (!object->GetComponentInChildren<Engine::Graphic>(false))
+        return bounds;
+    const Engine::Matrix4x4 worldToLocal = object->transform()->worldToLocalMatrix();
+    std::optional<Engine::Bounds> rectangles;
+    for (const Engine::RectTransform* rect : object->GetComponentsInChildren<Engine::RectTransform>(false))
+        for (const Engine::Vector3& corner : rect->GetWorldCorners()) {
+            const Engine::Vector3 local = worldToLocal.MultiplyPoint3x4(corner);
+            if (rectangles)
+                rectangles->Encapsulate(local);
+            else
+                rectangles.emplace(local, Engine::Vector3::zero);
+        }
+    if (rectangles)
+        bounds.Encapsulate(*rectangles);
+    return bounds;
 }
 
 Engine::Bounds SceneObjectExtension::EncapsulateRendererBounds(const Engine::SceneObject* object, Engine::Bounds bounds)

@@ -21,6 +21,7 @@
 namespace Engine {
 class AudioClip;
 class AudioSource;
+class RectTransform;
 } // namespace Engine
 
 namespace Qor::Extensions {
@@ -127,10 +128,18 @@ public:
     // camera renders it.
     static std::optional<Engine::Vector3> WorldToScreenPoint(const Engine::SceneObject* object);
     static std::optional<Engine::Vector3> WorldToViewportPoint(const Engine::SceneObject* object);
+    // The object's position carried onto the rect transform through the camera that renders
+    // the object's layer; none when no camera renders it.
+    static std::optional<Engine::Vector3> WorldToPointOnRectTransform(const Engine::SceneObject* object,
+                                                                      const Engine::RectTransform* rectTransform);
 
-    // Bounds in the object's local space that always hold its origin, grown by its
-    // renderers' meshes.
+    // Bounds in the object's local space that always hold its origin, grown by its canvas
+    // rectangles and its renderers' meshes.
     static Engine::Bounds GetLocalBounds(const Engine::SceneObject* object);
+    // When the object or an active descendant holds a canvas graphic, grows `bounds` by the
+    // corners of every rect transform of the object and its active descendants, in the
+    // object's local space.
+    static Engine::Bounds EncapsulateGraphicBounds(const Engine::SceneObject* object, Engine::Bounds bounds);
     // Grows `bounds` by the mesh corners of every enabled renderer on the object and its
     // active descendants whose object has a mesh filter with a mesh, in the object's local space.
     static Engine::Bounds EncapsulateRendererBounds(const Engine::SceneObject* object, Engine::Bounds bounds);
