@@ -104,6 +104,9 @@ public:
     // a canvas group on the object or above it changed, was added, removed, enabled or
     // disabled, or the object or an ancestor was given another parent.
     virtual void OnCanvasGroupChanged() {}
+    // The object's rect transform changed its rectangle (its size, anchors or pivot, or its
+    // parent's rectangle); delivered to the object's enabled components.
+    virtual void OnRectTransformDimensionsChange() {}
     // The pointer on the object's collider, in the pointer phase (PointerEvents).
     virtual void OnMouseEnter() {}
     virtual void OnMouseOver() {}

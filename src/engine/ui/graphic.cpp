@@ -211,4 +211,10 @@ void Graphic::OnDestroy()
 
 void Graphic::OnTransformParentChanged() { SetAllDirty(); }
 
+void Graphic::OnRectTransformDimensionsChange()
+{
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
 } // namespace Engine

@@ -77,6 +77,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnTransformParentChanged() override;
+    // A new rectangle needs new vertices, and the layouts around hear of it.
+    void OnRectTransformDimensionsChange() override;
 
 protected:
     // Builds the vertices into `mesh`, emptied before: by default one quad of the colour

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/component_events.h"
 #include "engine/core/scene_object.h"
 
 #include <vector>
@@ -152,8 +153,16 @@ void RectTransform::Place(const Vector2& anchored, const Rect& before)
     const Vector3& local = localPosition();
     if (local.x != reference.x + anchored.x || local.y != reference.y + anchored.y)
         SetLocalPosition({reference.x + anchored.x, reference.y + anchored.y, local.z});
-    if (!(rect() == before))
-        PlaceChildren();
+    if (rect() == before)
+        return;
+    NotifyDimensionsChanged();
+    PlaceChildren();
+}
+
+void RectTransform::NotifyDimensionsChanged() const
+{
+    if (SceneObject* owner = sceneObject())
+        DeliverHook(*owner, &Component::OnRectTransformDimensionsChange);
 }
 
 void RectTransform::ParentChanged()
@@ -191,8 +200,10 @@ void RectTransform::PlaceChildren() const
             const Vector2 reference = rectChild->AnchorReference();
             const Vector3& local = rectChild->localPosition();
             rectChild->SetLocalPosition({reference.x + anchored.x, reference.y + anchored.y, local.z});
-            if (!(rectChild->rect() == before))
+            if (!(rectChild->rect() == before)) {
+                rectChild->NotifyDimensionsChanged();
                 changed.push_back(rectChild);
+            }
         }
     }
 }

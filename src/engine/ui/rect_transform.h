@@ -85,6 +85,8 @@ private:
     // Each rect transform below whose parent's rectangle changed takes the new one, keeping
     // its anchored position.
     void PlaceChildren() const;
+    // Tells the object's components that the rectangle changed.
+    void NotifyDimensionsChanged() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -71,6 +71,34 @@ TEST_F(GraphicTest, AMarkedGraphicIsRebuiltOnceInTheNextRenderPhaseAndDrawn)
     EXPECT_EQ(DrawnVertices(*graphic).size(), 4u);
 }
 
+// A graphic's vertices follow its rectangle: a stretched graphic is rebuilt when its parent
+// or the screen changes size, and not when it only moves.
+TEST_F(GraphicTest, ANewRectangleRebuildsTheGraphicAndAMoveDoesNot)
+{
+    RectTransform* panel = MakeRect("Panel", canvas_->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {}});
+    auto* graphic = MakeGraphic<CountingGraphic>("Fill", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {}}, panel);
+    Step();
+    ASSERT_EQ(graphic->meshes, 1);
+
+    panel->SetSizeDelta({60, 20});
+    Step();
+    EXPECT_EQ(graphic->meshes, 2);
+    EXPECT_EQ(DrawnVertices(*graphic),
+              (std::vector<Vector3>{{-30, -10, 0}, {-30, 10, 0}, {30, 10, 0}, {30, -10, 0}}));
+
+    panel->SetAnchoredPosition({15, 5});
+    Step();
+    EXPECT_EQ(graphic->meshes, 2) << "a move keeps the rectangle";
+
+    auto* screenWide = MakeGraphic<CountingGraphic>("Backdrop", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {}});
+    Step();
+    ASSERT_EQ(screenWide->meshes, 1);
+    Engine::Screen::SetResolution(300, 100);
+    Step();
+    EXPECT_EQ(screenWide->meshes, 2);
+    EXPECT_EQ(DrawnVertices(*screenWide).front(), Vector3(-150, -50, 0));
+}
+
 TEST_F(GraphicTest, AGraphicDestroyedWhileMarkedIsSkipped)
 {
     auto* graphic = MakeGraphic<CountingGraphic>("Gone");
