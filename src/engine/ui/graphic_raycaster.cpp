@@ -10,6 +10,9 @@
 #include "engine/ui/rect_transform_utility.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -20,10 +23,13 @@ struct RaycasterList {
 
 std::vector<Handle<GraphicRaycaster>>& Enabled() { return Runtime::Current().Service<RaycasterList>().enabled; }
 
-// Whether the groups on the object and above it let ray casts reach it.
+// Whether the groups on the object and above it let ray casts reach it. Objects without a
+// group are passed over without listing their components.
 bool GroupsLetThrough(const SceneObject& object)
 {
-    for (const SceneObject* o = &object; o; o = o->parent())
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        if (!o->GetComponent<CanvasGroup>())
+            continue;
         for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
             if (!group->enabled() || group->IsDestroyRequested())
                 continue;
@@ -32,22 +38,46 @@ bool GroupsLetThrough(const SceneObject& object)
             if (group->ignoreParentGroups())
                 return true;
         }
+    }
     return true;
 }
 
-// Whether the graphic's object belongs to the ray caster on `top`: no disabled canvas hides
-// it and no nested canvas with a ray caster of its own takes it.
-bool BelongsTo(const SceneObject& object, const SceneObject& top)
+// The canvas the object draws in when it belongs to the ray caster on `top`: no disabled
+// canvas hides it and no nested canvas with a ray caster of its own takes it. Null when it
+// does not belong.
+const Canvas* OwningCanvas(const SceneObject& object, const SceneObject& top, const Canvas& own)
 {
-    for (const SceneObject* o = &object; o && o != &top; o = o->parent())
+    const Canvas* nearest = nullptr;
+    for (const SceneObject* o = &object; o && o != &top; o = o->parent()) {
+        if (!o->GetComponent<Canvas>())
+            continue;
         for (const Canvas* canvas : o->GetComponents<Canvas>()) {
             if (!canvas->enabled() || canvas->IsDestroyRequested())
-                return false;
-            for (const GraphicRaycaster* other : o->GetComponents<GraphicRaycaster>())
-                if (other->isActiveAndEnabled())
-                    return false;
+                return nullptr;
+            if (!nearest)
+                nearest = canvas;
         }
-    return true;
+        for (const GraphicRaycaster* other : o->GetComponents<GraphicRaycaster>())
+            if (other->isActiveAndEnabled())
+                return nullptr;
+    }
+    return nearest ? nearest : &own;
+}
+
+// On an overlay the world is the screen in pixels: a point outside the bounds of the
+// rectangle's corners cannot hit it, which spares the exact test for most graphics.
+bool OverlayBoundsHold(const RectTransform& rect, const Vector2& point)
+{
+    const std::array<Vector3, 4> corners = rect.GetWorldCorners();
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const Vector3& c : corners) {
+        xMin = std::min(xMin, c.x);
+        xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    constexpr float slack = 1e-3f; // the exact test decides at the edges
+    return point.x >= xMin - slack && point.x <= xMax + slack && point.y >= yMin - slack && point.y <= yMax + slack;
 }
 
 } // namespace
@@ -80,28 +110,39 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     }
     const SceneObject& top = *sceneObject();
     const Vector2 point = eventData.position;
+    // The sorting of each canvas met, looked up once per cast.
+    std::vector<std::pair<const Canvas*, std::pair<int, int>>> sortings;
+    auto sortingOf = [&sortings](const Canvas* canvas) {
+        for (const auto& [known, sorting] : sortings)
+            if (known == canvas)
+                return sorting;
+        const Canvas* sorting = canvas->sortingCanvas();
+        sortings.emplace_back(canvas, std::pair{sorting->sortingLayerValue(), sorting->sortingOrder});
+        return sortings.back().second;
+    };
     int depth = 0;
     top.VisitDepthFirst(false, [&](const SceneObject& object) {
         ++depth;
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->raycastTarget || graphic->IsDestroyRequested() || !graphic->Raycast(point, camera))
-                continue;
-            if (!BelongsTo(object, top) || !GroupsLetThrough(object))
-                continue;
-            RaycastResult hit;
-            hit.sceneObject = Handle<SceneObject>(&object);
-            hit.module = Handle<Component>(this);
-            hit.camera = Handle<Camera>(camera);
-            hit.screenPosition = point;
-            if (const RectTransform* rect = graphic->rectTransform())
-                RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, point, camera, hit.worldPosition);
-            hit.cameraPlace = cameraPlace;
-            const Canvas* sorting = graphic->canvas() ? graphic->canvas()->sortingCanvas() : own->sortingCanvas();
-            hit.sortingLayer = sorting->sortingLayerValue();
-            hit.sortingOrder = sorting->sortingOrder;
-            hit.depth = depth;
-            results.push_back(hit);
-        }
+        // One graphic per object: they would share its canvas renderer.
+        Graphic* graphic = object.GetComponent<Graphic>();
+        if (!graphic || !graphic->raycastTarget || graphic->IsDestroyRequested() || !graphic->isActiveAndEnabled())
+            return true;
+        const RectTransform* rect = graphic->rectTransform();
+        if (!rect || (!camera && !OverlayBoundsHold(*rect, point)) || !graphic->Raycast(point, camera))
+            return true;
+        const Canvas* drawnIn = OwningCanvas(object, top, *own);
+        if (!drawnIn || !GroupsLetThrough(object))
+            return true;
+        RaycastResult hit;
+        hit.sceneObject = Handle<SceneObject>(&object);
+        hit.module = Handle<Component>(this);
+        hit.camera = Handle<Camera>(camera);
+        hit.screenPosition = point;
+        RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, point, camera, hit.worldPosition);
+        hit.cameraPlace = cameraPlace;
+        std::tie(hit.sortingLayer, hit.sortingOrder) = sortingOf(drawnIn);
+        hit.depth = depth;
+        results.push_back(hit);
         return true;
     });
 }
