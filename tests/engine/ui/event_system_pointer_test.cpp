@@ -122,6 +122,20 @@ TEST_F(CanvasPointerEventsTest, TwoTouchesAreTwoPointers)
                                    "B up 7", "B click 7"));
 }
 
+TEST_F(CanvasPointerEventsTest, AFingerHoversFromTouchingDownToLiftingOff)
+{
+    MakeImage("Tile", {0, 0})->sceneObject()->AddComponent<UiTest::EnterExitOnly>();
+    Touches({Finger(1, centre, TouchPhase::Began)});
+    EXPECT_THAT(Take(), ElementsAre("Tile enter"));
+    Touches({Finger(1, centre, TouchPhase::Stationary)});
+    EXPECT_THAT(Take(), IsEmpty());
+    Touches({Finger(1, centre, TouchPhase::Ended)});
+    EXPECT_THAT(Take(), ElementsAre("Tile exit"));
+    // The same finger id touching again is a new pointer.
+    Touches({Finger(1, centre, TouchPhase::Began)});
+    EXPECT_THAT(Take(), ElementsAre("Tile enter"));
+}
+
 TEST_F(CanvasPointerEventsTest, APressOnAGraphicWithoutHandlersReachesNothingBelow)
 {
     MakeImage("Button", {0, 0})->sceneObject()->AddComponent<UiTest::PressAndDrag>();
