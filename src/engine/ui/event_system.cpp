@@ -234,8 +234,9 @@ void StandaloneInputModule::ProcessMouse(EventSystem& system)
         ProcessDrag(system, data);
     }
     const Vector2 scroll = Input::mouseScrollDelta();
-    if (left && scroll.SqrMagnitude() > 0.0f) {
+    if (left)
         left->scrollDelta = scroll;
+    if (left && scroll.SqrMagnitude() > 0.0f) {
         EventHandlers::ExecuteHierarchy<IScrollHandler>(left->pointerCurrentRaycast.sceneObject.Get(),
                                                         [left](IScrollHandler& h) { h.OnScroll(*left); });
     }
