@@ -120,11 +120,13 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         sortings.emplace_back(canvas, std::pair{sorting->sortingLayerValue(), sorting->sortingOrder});
         return sortings.back().second;
     };
+    static const rttr::type graphicType = rttr::type::get<Graphic>();
     int depth = 0;
     top.VisitDepthFirst(false, [&](const SceneObject& object) {
         ++depth;
-        // One graphic per object: they would share its canvas renderer.
-        Graphic* graphic = object.GetComponent<Graphic>();
+        // One graphic per object: they would share its canvas renderer. Found by its reflected
+        // type, which is read without a cast across the class tree (most objects hold none).
+        auto* graphic = static_cast<Graphic*>(object.GetComponent(graphicType));
         if (!graphic || !graphic->raycastTarget || graphic->IsDestroyRequested() || !graphic->isActiveAndEnabled())
             return true;
         const RectTransform* rect = graphic->rectTransform();
