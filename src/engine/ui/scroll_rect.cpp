@@ -13,7 +13,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kLeftButton = 0;
 // Below this a difference of sizes or places counts as none.
 constexpr float kTolerance = 0.001f;
 
@@ -165,14 +164,14 @@ bool ScrollRect::LocalCursor(const PointerEventData& data, Vector2& local) const
     return RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, data.position, camera, local);
 }
 
-void ScrollRect::OnInitializePotentialDrag(const PointerEventData& /*data*/)
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/)
 {
     // Nothing moves before a drag begins: the content has no motion of its own to stop.
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData& data)
+void ScrollRect::OnBeginDrag(PointerEventData& data)
 {
-    if (data.button != kLeftButton || !isActiveAndEnabled() || !content)
+    if (data.button != InputButton::Left || !isActiveAndEnabled() || !content)
         return;
     if (!LocalCursor(data, pointerStartLocalCursor_))
         return;
@@ -180,9 +179,9 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data)
     dragging_ = true;
 }
 
-void ScrollRect::OnDrag(const PointerEventData& data)
+void ScrollRect::OnDrag(PointerEventData& data)
 {
-    if (!dragging_ || data.button != kLeftButton || !isActiveAndEnabled() || !content)
+    if (!dragging_ || data.button != InputButton::Left || !isActiveAndEnabled() || !content)
         return;
     Vector2 cursor;
     if (!LocalCursor(data, cursor))
@@ -192,14 +191,14 @@ void ScrollRect::OnDrag(const PointerEventData& data)
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData& data)
+void ScrollRect::OnEndDrag(PointerEventData& data)
 {
-    if (data.button != kLeftButton)
+    if (data.button != InputButton::Left)
         return;
     dragging_ = false;
 }
 
-void ScrollRect::OnScroll(const PointerEventData& data)
+void ScrollRect::OnScroll(PointerEventData& data)
 {
     if (!isActiveAndEnabled() || !content)
         return;

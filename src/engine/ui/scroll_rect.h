@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
@@ -20,7 +21,12 @@ namespace Engine {
 // "verticalNormalizedPosition".
 //
 // The pointer handlers are virtual: derived scroll areas pass drags on to others.
-class ScrollRect : public Component {
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
     RTTR_ENABLE(Component)
 public:
     enum class MovementType { Unrestricted = 0, Clamped = 1 };
@@ -51,11 +57,11 @@ public:
     bool isDragging() const { return dragging_; }
 
     // Only the left button drags.
-    virtual void OnInitializePotentialDrag(const PointerEventData& data);
-    virtual void OnBeginDrag(const PointerEventData& data);
-    virtual void OnDrag(const PointerEventData& data);
-    virtual void OnEndDrag(const PointerEventData& data);
-    virtual void OnScroll(const PointerEventData& data);
+    void OnInitializePotentialDrag(PointerEventData& data) override;
+    void OnBeginDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
+    void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -22,13 +22,15 @@ protected:
         scroll_->content = Handle<RectTransform>(content_);
     }
 
-    static PointerEventData Pointer(Vector2 position, int button = 0)
+    // The handlers take the event system's pointer record, which they may write to.
+    PointerEventData& Pointer(Vector2 position, InputButton button = InputButton::Left)
     {
-        PointerEventData data;
-        data.position = position;
-        data.button = button;
-        return data;
+        pointer_ = PointerEventData{};
+        pointer_.position = position;
+        pointer_.button = button;
+        return pointer_;
     }
+    PointerEventData pointer_;
 
     ScrollRect* scroll_ = nullptr;
     RectTransform* content_ = nullptr;
@@ -87,7 +89,7 @@ TEST_F(ScrollRectTest, ADragMovesTheContentWithThePointerButNotPastItsEdges)
     EXPECT_FALSE(scroll_->isDragging());
 
     // Another button does not drag, nor does an axis that does not scroll.
-    scroll_->OnBeginDrag(Pointer({0, 0}, 1));
+    scroll_->OnBeginDrag(Pointer({0, 0}, InputButton::Right));
     EXPECT_FALSE(scroll_->isDragging());
     scroll_->horizontal = false;
     scroll_->OnBeginDrag(Pointer({0, 0}));
