@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/core/assign_if_changed.h"
 #include "engine/ui/image_geometry.h"
 #include "engine/ui/rect_transform.h"
 
@@ -11,10 +12,8 @@ namespace Engine {
 template <class T>
 void Image::Set(T& slot, T value)
 {
-    if (slot == value)
-        return;
-    slot = value;
-    SetVerticesDirty();
+    if (AssignIfChanged(slot, value))
+        SetVerticesDirty();
 }
 
 void Image::SetSprite(Sprite* sprite)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/assign_if_changed.h"
 #include "engine/core/component.h"
 #include "engine/ui/canvas_element.h"
 #include "engine/ui/driven_rect_transform_tracker.h"
@@ -44,10 +45,8 @@ protected:
     template <class T>
     void SetProperty(T& field, const T& value)
     {
-        if (field == value)
-            return;
-        field = value;
-        SetDirty();
+        if (AssignIfChanged(field, value))
+            SetDirty();
     }
 
 private:

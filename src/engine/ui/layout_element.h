@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/assign_if_changed.h"
 #include "engine/core/component.h"
 #include "engine/ui/layout_element_interface.h"
 
@@ -47,10 +48,8 @@ private:
     template <class T>
     void SetProperty(T& field, const T& value)
     {
-        if (field == value)
-            return;
-        field = value;
-        SetDirty();
+        if (AssignIfChanged(field, value))
+            SetDirty();
     }
 
     bool ignoreLayout_ = false;

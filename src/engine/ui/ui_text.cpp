@@ -1,5 +1,6 @@
 #include "engine/ui/ui_text.h"
 
+#include "engine/core/assign_if_changed.h"
 #include "engine/text/font_library.h"
 #include "engine/ui/rect_transform.h"
 
@@ -10,9 +11,8 @@ namespace Engine {
 template <class T>
 void UIText::Set(T& slot, T value)
 {
-    if (slot == value)
+    if (!AssignIfChanged(slot, value))
         return;
-    slot = value;
     SetVerticesDirty();
     SetLayoutDirty();
 }
