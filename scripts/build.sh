@@ -8,4 +8,4 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 cmake -S "$root" -B "$build" -G Ninja -DMEWSLY_WERROR=$werror "$@"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$("$root/scripts/jobs.sh")"

@@ -6,11 +6,13 @@ build=${MEWSLY_BUILD_DIR:-$root/build}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
+jobs=$("$root/scripts/jobs.sh")
 # Short fuzz runs (libFuzzer needs clang): the serializer's reader, the typed reads of
 # encrypted preferences and the content loaders, 10 seconds each.
 fuzz=${MEWSLY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DMEWSLY_FUZZ=ON -DMEWSLY_TESTS=OFF -DMEWSLY_BENCHMARKS=OFF >/dev/null
-cmake --build "$fuzz" --target serializer_fuzz prefs_fuzz content_fuzz --parallel "$(nproc)" >/dev/null
+cmake --build "$fuzz" --target serializer_fuzz prefs_fuzz content_fuzz --parallel "$jobs" > "$fuzz/build.log" 2>&1 \
+  || { tail -60 "$fuzz/build.log"; exit 1; }
 for target in serializer prefs content; do
   corpus=$(mktemp -d)
   # The fuzzed code's own output (the cipher's notes) is dropped; libFuzzer reports on stderr.
@@ -22,7 +24,8 @@ done
 # A short ThreadSanitizer pass over the threading and routine-job tests.
 tsan=${MEWSLY_TSAN_BUILD_DIR:-$root/build-tsan}
 cmake -S "$root" -B "$tsan" -G Ninja -DMEWSLY_TSAN=ON -DMEWSLY_BENCHMARKS=OFF >/dev/null
-cmake --build "$tsan" --target foundation_tests --parallel "$(nproc)" >/dev/null
+cmake --build "$tsan" --target foundation_tests --parallel "$jobs" > "$tsan/build.log" 2>&1 \
+  || { tail -60 "$tsan/build.log"; exit 1; }
 TSAN_OPTIONS="halt_on_error=1" "$tsan/bin/foundation_tests" --gtest_brief=1 \
   --gtest_filter='*Stress*:Threading*:Coroutine*:*/Coroutine*:TimeTracker*:*/TimeTracker*' > "$tsan/tsan.log" 2>&1 \
   || { tail -60 "$tsan/tsan.log"; exit 1; }
@@ -36,6 +39,6 @@ ctest --output-on-failure --parallel "$(nproc)" --timeout 120
 # included): the first fault stops its test and fails the run.
 asan=${MEWSLY_ASAN_BUILD_DIR:-$root/build-asan}
 cmake -S "$root" -B "$asan" -G Ninja -DMEWSLY_ASAN=ON -DMEWSLY_BENCHMARKS=OFF >/dev/null
-cmake --build "$asan" --parallel "$(nproc)" >/dev/null
+cmake --build "$asan" --parallel "$jobs" > "$asan/build.log" 2>&1 || { tail -60 "$asan/build.log"; exit 1; }
 ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
   ctest --test-dir "$asan" --output-on-failure --parallel "$(nproc)" --timeout 300
