@@ -107,6 +107,9 @@ public:
     // The object's rect transform changed its rectangle (its size, anchors or pivot, or its
     // parent's rectangle); delivered to the object's enabled components.
     virtual void OnRectTransformDimensionsChange() {}
+    // A child of the object was added, removed, moved among its siblings, or switched on or
+    // off; delivered to the object's enabled components.
+    virtual void OnTransformChildrenChanged() {}
     // The pointer on the object's collider, in the pointer phase (PointerEvents).
     virtual void OnMouseEnter() {}
     virtual void OnMouseOver() {}

@@ -1,5 +1,6 @@
 #include "engine/core/destroy_queue.h"
 
+#include "engine/core/component_events.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -121,7 +122,11 @@ void DestroyQueue::DestroySubtree(SceneObject* root)
             }
             runtime_.MarkInactive(*n);
         }
+    SceneObject* parent = root->parent();
     auto owned = runtime_.DetachObject(*root);
+    // What stays learns that it lost a child.
+    if (IsAlive(parent) && !parent->IsDestroyRequested())
+        DeliverHook(*parent, &Component::OnTransformChildrenChanged);
     for (auto& h : handles)
         if (auto* n = h.Get())
             runtime_.MarkDead(*n);

@@ -122,16 +122,30 @@ void SceneObject::DisableComponents()
     }
 }
 
+namespace {
+
+// Tells the parent's components that its children changed.
+void TellChildrenChanged(SceneObject* parent)
+{
+    if (IsAlive(parent) && !parent->IsDestroyRequested())
+        DeliverHook(*parent, &Component::OnTransformChildrenChanged);
+}
+
+} // namespace
+
 void SceneObject::SetActive(bool active)
 {
     if (!IsAlive())
         return;
     if (activeSelf_ == active && activeInHierarchy_ == (active && (parent_ ? parent_->activeInHierarchy_ : true)))
         return;
+    const bool switched = activeSelf_ != active;
     activeSelf_ = active;
     std::vector<SceneObject*> activated, deactivated;
     RecomputeActiveInHierarchy(activated, deactivated);
     RunActivation(activated, deactivated);
+    if (switched && IsAlive())
+        TellChildrenChanged(parent_);
 }
 
 void SceneObject::SetTag(std::string tag)
@@ -280,6 +294,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays)
     const Vector3 worldPosition = transform_->position();
     const Quaternion worldRotation = transform_->rotation();
     const Vector3 worldScale = transform_->lossyScale();
+    SceneObject* oldParent = parent_;
 
     std::unique_ptr<SceneObject> self = DetachFromOwner();
     if (newParent) {
@@ -304,6 +319,9 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays)
     NotifySubtree(*this, &Component::OnTransformParentChanged);
     if (IsAlive())
         NotifySubtree(*this, &Component::OnCanvasGroupChanged);
+    TellChildrenChanged(oldParent);
+    if (IsAlive())
+        TellChildrenChanged(parent_);
 }
 
 int SceneObject::GetSiblingIndex() const
@@ -318,6 +336,7 @@ void SceneObject::SetSiblingIndex(int index)
     if (!parent_ && !scene_)
         return;
     siblings().Move(*this, static_cast<std::size_t>(std::max(index, 0)));
+    TellChildrenChanged(parent_);
 }
 
 void SceneObject::SetAsLastSibling()
@@ -326,6 +345,7 @@ void SceneObject::SetAsLastSibling()
         return;
     ChildList& list = siblings();
     list.Move(*this, list.size() - 1);
+    TellChildrenChanged(parent_);
 }
 
 // ----- components ---------------------------------------------------------
@@ -540,7 +560,10 @@ SceneObject* SceneObjectFactory::PlaceDetached(std::unique_ptr<SceneObject> root
     std::vector<SceneObject*> activated, deactivated;
     raw->RecomputeActiveInHierarchy(activated, deactivated);
     SceneObject::RunActivation(activated, deactivated);
-    return Engine::IsAlive(raw) ? raw : nullptr;
+    if (!Engine::IsAlive(raw))
+        return nullptr;
+    TellChildrenChanged(raw->parent());
+    return raw;
 }
 
 } // namespace Engine

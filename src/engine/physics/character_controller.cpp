@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/dynamics_world.h"
 
 #include <btBulletCollisionCommon.h>
@@ -186,7 +187,7 @@ CharacterController::Shape CharacterController::EffectiveShape() const
     shape.skin = std::max(std::isfinite(skinWidth) ? skinWidth : 0.0f, kLeastSkin);
     shape.stepOffset = std::clamp(std::isfinite(stepOffset) ? stepOffset : 0.0f, 0.0f, 2.0f * shape.halfHeight);
     const float limit = std::isfinite(slopeLimit) ? std::clamp(slopeLimit, 0.0f, 90.0f) : 45.0f;
-    shape.slopeCos = std::cos(limit * 0.017453292f);
+    shape.slopeCos = std::cos(limit * Mathf::Deg2Rad);
     return shape;
 }
 

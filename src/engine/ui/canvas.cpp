@@ -72,11 +72,15 @@ void Canvas::Awake()
 
 void Canvas::OnEnable()
 {
-    CanvasRenderPhase::Ensure();
+    CanvasRenderPhase::Register(this);
     LayOutRoot();
 }
 
-void Canvas::OnDisable() { tracker_.Clear(); }
+void Canvas::OnDisable()
+{
+    tracker_.Clear();
+    CanvasRenderPhase::Unregister(this);
+}
 
 void Canvas::OnTransformParentChanged()
 {

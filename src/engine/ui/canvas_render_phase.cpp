@@ -28,17 +28,38 @@ struct RenderState {
 
     Callback<void()> willRender;
     std::unique_ptr<CanvasDrawBackend> backend = std::make_unique<CanvasDrawRecorder>();
+    std::vector<Handle<Canvas>> canvases; // enabled, in enabling order
 };
 
 RenderState& State() { return Runtime::Current().Service<RenderState>(); }
 
+// Where the object stands among all objects: its scene's place, then the sibling index of
+// each object from its root down, so that keys compare in hierarchy order.
+std::vector<int> HierarchyKey(const SceneObject& object)
+{
+    std::vector<int> key;
+    for (const SceneObject* o = &object; o; o = o->parent())
+        key.push_back(o->GetSiblingIndex());
+    const std::vector<Scene*> scenes = Runtime::Current().AllScenes();
+    key.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), object.scene()) - scenes.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+// The enabled root canvases in hierarchy order.
 std::vector<Canvas*> EnabledRootCanvases()
 {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled() && !canvas->IsDestroyRequested() && canvas->isRootCanvas())
-            roots.push_back(canvas);
-    return roots;
+    std::vector<std::pair<std::vector<int>, Canvas*>> roots;
+    for (const Handle<Canvas>& handle : State().canvases)
+        if (Canvas* canvas = handle.Get();
+            canvas && canvas->isActiveAndEnabled() && !canvas->IsDestroyRequested() && canvas->isRootCanvas())
+            roots.emplace_back(HierarchyKey(*canvas->sceneObject()), canvas);
+    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> ordered;
+    ordered.reserve(roots.size());
+    for (const auto& root : roots)
+        ordered.push_back(root.second);
+    return ordered;
 }
 
 // The draws of one sorting canvas, with what orders it among the others.
@@ -115,6 +136,20 @@ void RenderState::Render()
 } // namespace
 
 void CanvasRenderPhase::Ensure() { State(); }
+
+void CanvasRenderPhase::Register(Canvas* canvas)
+{
+    std::vector<Handle<Canvas>>& canvases = State().canvases;
+    if (std::find(canvases.begin(), canvases.end(), Handle<Canvas>(canvas)) == canvases.end())
+        canvases.emplace_back(canvas);
+}
+
+void CanvasRenderPhase::Unregister(Canvas* canvas)
+{
+    std::vector<Handle<Canvas>>& canvases = State().canvases;
+    // Entries of canvases already gone go with it.
+    std::erase_if(canvases, [canvas](const Handle<Canvas>& entry) { return !entry || entry.Get() == canvas; });
+}
 
 Callback<void()>& CanvasRenderPhase::willRenderCanvases() { return State().willRender; }
 

@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Canvas;
 class CanvasDrawRecorder;
 
 // The canvases' part of the render phase, in this order: every root canvas lays itself out
@@ -25,6 +26,10 @@ class CanvasRenderPhase {
 public:
     // Joins the runtime's render phase (done by every enabled canvas).
     static void Ensure();
+    // The canvases the phase draws: each enabled canvas is registered while it is enabled, so
+    // a frame never searches the scenes for them.
+    static void Register(Canvas* canvas);
+    static void Unregister(Canvas* canvas);
 
     static Callback<void()>& willRenderCanvases();
 

@@ -5,7 +5,6 @@
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
 
-#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -43,21 +42,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     tracker().Clear();
 }
 
-void LayoutGroup::LateUpdate()
-{
-    const RectTransform* own = rectTransform();
-    if (!own)
-        return;
-    const std::vector<RectTransform*> children = CollectChildren();
-    const Vector2 size = own->rect().size();
-    const bool changed = size != seenSize_ || !std::equal(children.begin(), children.end(), seenChildren_.begin(),
-                                                          seenChildren_.end());
-    if (!changed)
-        return;
-    seenChildren_.assign(children.begin(), children.end());
-    seenSize_ = size;
-    SetDirty();
-}
+void LayoutGroup::OnTransformChildrenChanged() { SetDirty(); }
+
+void LayoutGroup::OnRectTransformDimensionsChange() { SetDirty(); }
 
 float LayoutGroup::GetTotalMinSize(int axis) const { return LayoutUtility::Along(totalMin_, axis); }
 float LayoutGroup::GetTotalPreferredSize(int axis) const { return LayoutUtility::Along(totalPreferred_, axis); }

@@ -19,10 +19,8 @@ namespace Engine {
 //
 // Every layout step is virtual: derived layouts override the inputs, the placing, or both.
 //
-// Once a frame, before the render phase, the group compares its children and its own size
-// with those of the frame before and marks its layout when they changed: a child added,
-// removed, moved among its siblings, shown or hidden, or a new size from outside, is laid out
-// in the same frame.
+// A child added, removed, moved among its siblings, shown or hidden, or a new size from
+// outside marks the group's layout, so the change is laid out in that frame's render phase.
 class LayoutGroup : public LayoutController, public ILayoutElement {
     RTTR_ENABLE(LayoutController)
 public:
@@ -46,7 +44,9 @@ public:
     // The children of the current rebuild.
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
-    void LateUpdate() override;
+    // A child added, removed, moved or switched, or a new own size, is laid out again.
+    void OnTransformChildrenChanged() override;
+    void OnRectTransformDimensionsChange() override;
 
 protected:
     float GetTotalMinSize(int axis) const;
@@ -76,9 +76,6 @@ private:
     Vector2 totalMin_;
     Vector2 totalPreferred_;
     Vector2 totalFlexible_;
-    // What LateUpdate saw last: the children (compared, never followed) and the size.
-    std::vector<const RectTransform*> seenChildren_;
-    Vector2 seenSize_;
 };
 
 } // namespace Engine

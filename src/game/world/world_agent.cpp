@@ -23,7 +23,6 @@ namespace Mewsly {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 // Every damped write of "Angle" and "Forward".
 constexpr float kDampTime = 0.15f;
 // A damping routine is done this close to its value.
@@ -98,7 +97,7 @@ Engine::Animator* WorldAgent::CachedAnimator() const
 void WorldAgent::Awake()
 {
     WorldObject::Awake();
-    deadZone *= kDegreesToRadians;
+    deadZone *= Engine::Mathf::Deg2Rad;
     forwardHash = Engine::Animator::StringToHash("Forward");
     angleHash = Engine::Animator::StringToHash("Angle");
     navMeshAgent = sceneObject()->GetComponent<Engine::NavMeshAgent>();
@@ -175,7 +174,7 @@ float WorldAgent::GetAngle(const Engine::Vector3& from, const Engine::Vector3& t
     if (to == Engine::Vector3::zero)
         return 0.0f;
     const float sign = Engine::Mathf::Sign(Engine::Vector3::Dot(Engine::Vector3::Cross(from, to), up));
-    return Engine::Vector3::Angle(from, to) * sign * kDegreesToRadians;
+    return Engine::Vector3::Angle(from, to) * sign * Engine::Mathf::Deg2Rad;
 }
 
 void WorldAgent::UpdateAnimator()
