@@ -5,7 +5,6 @@
 #include "engine/rendering/gradient.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/mesh.h"
-#include "engine/rendering/particle_system.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/rendering_path.h"
 #include "engine/rendering/shader.h"
@@ -89,14 +88,6 @@ RTTR_REGISTRATION
         .Field("sortingOrder", &Renderer::sortingOrder)
         .Field("sharedMaterials", &Renderer::sharedMaterials);
     Class<MeshRenderer>("Engine.MeshRenderer");
-    Class<ParticleSystem>("Engine.ParticleSystem")
-        .Field("duration", &ParticleSystem::duration)
-        .Field("loop", &ParticleSystem::loop)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake)
-        .Field("startLifetime", &ParticleSystem::startLifetime)
-        .Field("maxParticles", &ParticleSystem::maxParticles)
-        .Field("emissionEnabled", &ParticleSystem::emissionEnabled)
-        .Field("emissionRate", &ParticleSystem::emissionRate);
 
     HandleTypes::Register<Shader>();
     HandleTypes::Register<Texture>();
