@@ -210,6 +210,9 @@ void UIParticleSystemRenderer::OnDisable()
 void UIParticleSystemRenderer::OnDestroy()
 {
     Unregister();
+    // The hidden trail child is this renderer's; nobody else would ever remove it.
+    if (UIParticleSystemRenderer* trail = trailParticleSystemRenderer.Get(); trail && !trail->IsDestroyRequested())
+        Engine::Object::Destroy(trail->sceneObject());
     MaskableGraphic::OnDestroy();
 }
 

@@ -173,6 +173,10 @@ TEST_F(CanvasUIParticlesTest, TrailsSwitchedOnAtRunTimeGetOneHiddenChildThatIsOn
     ui_->SetEnabled(false);
     EXPECT_FALSE(trail->enabled());
     EXPECT_EQ(ui_->particlesMesh(), nullptr);
+
+    Object::Destroy(ui_);
+    Step();
+    EXPECT_TRUE(TrailChildren().empty());
 }
 
 struct TextureCase {
