@@ -1,5 +1,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/math/math_expect.h"
 #include "engine/math/quaternion.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/mesh.h"
@@ -15,12 +16,7 @@ using namespace Engine;
 
 namespace {
 
-::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected)
-{
-    if ((actual - expected).Magnitude() < 1e-4f)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.ToString() << " is not near " << expected.ToString();
-}
+using MathTest::Near;
 
 ::testing::AssertionResult SameCorners(const std::vector<Vector3>& actual, const std::array<Vector3, 4>& expected)
 {
