@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/vertical_layout_group.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +115,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, DropTargetTest,
                                            DropCase{"OnNothing", {100, 50}, "List"},
                                            DropCase{"OnARefusingContainer", {100, 90}, "List"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(DragDropTest, TheOldParentsLayoutIsRebuiltEitherWay)
+{
+    // A column over the whole List, laying out C above D (the List's items sit below it).
+    RectTransform* column = MakeRect("Column", list_, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 80}, {0, 0}});
+    auto* group = column->sceneObject()->AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    auto* c = MakeImage("C", {0, 0}, {40, 30}, column)->sceneObject()->AddComponent<DragDropItem>();
+    auto* d = MakeImage("D", {0, 0}, {40, 30}, column)->sceneObject()->AddComponent<DragDropItem>();
+    Step();
+    const Vector3 top = c->transform()->position();
+    ASSERT_NE(d->transform()->position(), top);
+
+    DragTo({50, 75}, {170, 20});
+    Release({170, 20});
+    Step();
+    EXPECT_EQ(ParentName(c), "Box");
+    EXPECT_EQ(d->transform()->position(), top) << "D moved up into the place C left";
+
+    DragTo({50, 75}, {100, 50});
+    Release({100, 50});
+    Step();
+    EXPECT_EQ(ParentName(d), "Column");
+    EXPECT_EQ(d->transform()->position(), top) << "laid out again, not left where it was dropped";
+}
 
 TEST_F(DragDropTest, TheDraggedItemFollowsThePointerUnderTheRoot)
 {
