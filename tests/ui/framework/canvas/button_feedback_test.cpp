@@ -260,6 +260,18 @@ TEST_F(ButtonFeedbackTest, DestroyedOwnersAreNeverCalledAndTheirTweenIsKilled)
     EXPECT_TRUE(owned.expired() || owned.lock()->state() == TweenState::Killed);
 }
 
+TEST_F(ButtonFeedbackTest, AColourTweenWithoutAGraphicSaysSoAndShowsNothing)
+{
+    SceneObject* bare = MakeRect("Bare", canvas_->transform())->sceneObject();
+    bare->AddComponent<TweenButtonColor>();
+    PointerEventData data;
+    CanvasEventListener::Get(bare)->OnPointerDown(data);
+    Advance(0.5f);
+    CanvasEventListener::Get(bare)->OnPointerUp(data);
+    Advance(0.5f);
+    EXPECT_TRUE(log_.Contains(LogType::Warning, "nothing to tween"));
+}
+
 TEST_F(ButtonFeedbackTest, AnUnknownTriggerHooksNothingAndSaysSo)
 {
     AddScale(static_cast<EventTriggerType>(7));
