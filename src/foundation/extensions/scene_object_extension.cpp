@@ -9,6 +9,7 @@
 #include "engine/text/culture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/extensions/iinteractable_listener.h"
 #include "foundation/extensions/string_extension.h"
 #include "foundation/extensions/transform_extension.h"
 #include "foundation/extensions/vector3_projection_extension.h"
@@ -215,6 +216,12 @@ Engine::Bounds SceneObjectExtension::EncapsulateRendererBounds(const Engine::Sce
 Engine::Vector3 SceneObjectExtension::GetWorldCenter(const Engine::SceneObject* object)
 {
     return object->transform()->TransformPoint(GetLocalBounds(object).center);
+}
+
+void SceneObjectExtension::SetInteractable(Engine::SceneObject* object, bool interactable)
+{
+    ForEachComponent<IInteractableListener>(
+        object, [interactable](IInteractableListener& listener) { listener.SetInteractable(interactable); });
 }
 
 } // namespace Qor::Extensions

@@ -146,6 +146,9 @@ public:
     // The centre of GetLocalBounds in world space.
     static Engine::Vector3 GetWorldCenter(const Engine::SceneObject* object);
 
+    // Switches every interactable listener of the hierarchy, inactive included.
+    static void SetInteractable(Engine::SceneObject* object, bool interactable);
+
 private:
     // The components of type T of the hierarchy in hierarchy order, inactive included, held
     // weakly so that callbacks may destroy any of them.
