@@ -109,14 +109,6 @@ std::string HyperLinkText::GetOutputText()
     return builder;
 }
 
-void HyperLinkText::Awake()
-{
-    AdvancedText::Awake();
-    // An authored text carries its markup in the shown text until the first reset.
-    if (internalText_.empty())
-        internalText_ = text();
-}
-
 void HyperLinkText::Start() { ResetHyperlinks(); }
 
 void HyperLinkText::Update()

@@ -40,7 +40,6 @@ public:
     std::string GetOutputText();
     static std::string ConvertFontStyleToRichText(Engine::FontStyle style, bool start);
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnPointerClick(Engine::PointerEventData& eventData) override;

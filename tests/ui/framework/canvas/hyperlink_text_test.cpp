@@ -3,7 +3,10 @@
 #include "device/settings/runtime_player_settings.h"
 #include "engine/core/application.h"
 #include "engine/core/url_opener.h"
+#include "engine/reflection/json_fields.h"
 #include "ui/framework/canvas/hyperlink_text.h"
+
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -109,6 +112,19 @@ TEST_F(HyperLinkTextTest, LinksAreShownInTheirColourAndStyle)
         }
         Object::DestroyImmediate(link->sceneObject());
     }
+}
+
+// A text read from content, as a scene gives it, shows its links as one set by code does.
+TEST_F(HyperLinkTextTest, AnAuthoredTextShowsItsLinks)
+{
+    auto* link = MakeGraphic<HyperLinkText>("Authored");
+    Reflection::JsonReadContext ctx;
+    ASSERT_TRUE(Reflection::ReadFields(rttr::instance(*link),
+                                       nlohmann::json{{"text", "<a href=x>go</a>"}, {"hyperlinkStyle", "Bold"}}, ctx));
+    Step();
+    EXPECT_EQ(link->text(), "<b><color=#0645ADFF>go</color></b>");
+    ASSERT_EQ(link->hyperlinkInfos().size(), 1u);
+    EXPECT_EQ(link->hyperlinkInfos().front().data, "x");
 }
 
 // A link whose text wraps has one box per line; a click on either opens it, and the

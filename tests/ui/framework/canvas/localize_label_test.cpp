@@ -43,7 +43,7 @@ TEST_F(LocalizeLabelTest, AnAuthoredTextServesAsItsOwnKey)
     EXPECT_EQ(text_->text(), "day");
     EXPECT_EQ(label->Key(), "Timer.Day");
     Localizer::SetCurrentLanguage("German");
-    label->OnLocalize();
+    label->sceneObject()->SendMessage("OnLocalize");
     EXPECT_EQ(text_->text(), "Tag");
     EXPECT_EQ(label->Key(), "Timer.Day");
     EXPECT_EQ(label->language(), "German");
