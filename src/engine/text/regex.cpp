@@ -5,6 +5,9 @@
 
 #include <unicode/regex.h>
 
+#include <cstdint>
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -66,6 +69,40 @@ std::vector<std::string> Regex::Matches(std::string_view text) const
     const std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(input, status));
     while (U_SUCCESS(status) && matcher->find(status) && U_SUCCESS(status))
         matches.push_back(FromIcu(matcher->group(status)));
+    if (U_FAILURE(status)) {
+        LogFailure(source_, status);
+        return {};
+    }
+    return matches;
+}
+
+std::vector<Regex::Match> Regex::MatchesWithGroups(std::string_view text) const
+{
+    std::vector<Match> matches;
+    if (!pattern_)
+        return matches;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString input = ToIcu(text);
+    const std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(input, status));
+    // ICU counts UTF-16 units; the byte offsets grow segment by segment, left to right.
+    std::int32_t unitsSeen = 0;
+    std::size_t bytesSeen = 0;
+    const auto bytesAt = [&](std::int32_t units) {
+        bytesSeen += FromIcu(input.tempSubStringBetween(unitsSeen, units)).size();
+        unitsSeen = units;
+        return bytesSeen;
+    };
+    while (U_SUCCESS(status) && matcher->find(status) && U_SUCCESS(status)) {
+        const std::int32_t start = matcher->start(status);
+        const std::int32_t end = matcher->end(status);
+        Match match;
+        match.position = bytesAt(start);
+        match.length = bytesAt(end) - match.position;
+        const std::int32_t groupCount = matcher->groupCount();
+        for (std::int32_t g = 0; g <= groupCount && U_SUCCESS(status); ++g)
+            match.groups.push_back(FromIcu(matcher->group(g, status)));
+        matches.push_back(std::move(match));
+    }
     if (U_FAILURE(status)) {
         LogFailure(source_, status);
         return {};

@@ -2,6 +2,7 @@
 
 #include <unicode/uversion.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,16 @@ public:
     bool IsMatch(std::string_view text) const;
     // The texts of the successive, non-overlapping matches, left to right.
     std::vector<std::string> Matches(std::string_view text) const;
+
+    // One match with where it lies in the text, in bytes of the UTF-8 input, and its
+    // groups: groups[0] is the whole match, a group that took no part is empty.
+    struct Match {
+        std::size_t position = 0;
+        std::size_t length = 0;
+        std::vector<std::string> groups;
+    };
+    // The successive, non-overlapping matches, left to right, with their groups.
+    std::vector<Match> MatchesWithGroups(std::string_view text) const;
     // Every match replaced; "$1" in the replacement stands for the first group. The text
     // comes back unchanged when nothing matches or the match fails.
     std::string Replace(std::string_view text, std::string_view replacement) const;

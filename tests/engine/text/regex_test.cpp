@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,17 @@ TEST(RegexTest, ExhaustedBacktrackingFailsCleanlyOnLongTexts)
     EXPECT_FALSE(pattern.IsMatch(text));
     EXPECT_EQ(pattern.Replace(text, "x"), text);
     EXPECT_TRUE(log.Contains(LogType::Warning, "U_REGEX_STACK_OVERFLOW"));
+}
+
+TEST(RegexTest, MatchesWithGroupsGiveByteOffsetsAfterWideCharacters)
+{
+    // "é" and "🐈" take 2 and 4 bytes (1 and 2 UTF-16 units): offsets are bytes of the input.
+    const std::string text = "é<x=1>🐈<x=22>\n";
+    const auto matches = Regex("<x=(\\d+)>(z)?").MatchesWithGroups(text);
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(text.substr(matches[0].position, matches[0].length), "<x=1>");
+    EXPECT_EQ(text.substr(matches[1].position, matches[1].length), "<x=22>");
+    EXPECT_EQ(matches[1].groups, (std::vector<std::string>{"<x=22>", "22", ""}));
 }
 
 } // namespace
