@@ -2,6 +2,7 @@
 #include "engine/core/url_opener.h"
 
 #include "support/engine_fixture.h"
+#include "support/recording_url_opener.h"
 
 #include <gmock/gmock.h>
 
@@ -18,15 +19,7 @@ using namespace Engine;
 
 namespace {
 
-class RecordingOpener final : public UrlOpener {
-public:
-    bool Open(const std::string& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
+using RecordingOpener = TestSupport::RecordingUrlOpener;
 
 class UrlOpenerTest : public TestSupport::EngineTest {
 protected:

@@ -5,6 +5,7 @@
 #include "engine/core/url_opener.h"
 #include "engine/reflection/json_fields.h"
 #include "ui/framework/canvas/hyperlink_text.h"
+#include "support/recording_url_opener.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,15 +18,7 @@ using namespace Qor::UI::Canvas;
 
 namespace {
 
-class RecordingOpener final : public UrlOpener {
-public:
-    bool Open(const std::string& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
+using RecordingOpener = TestSupport::RecordingUrlOpener;
 
 // A link text of 60 x 100 in the middle of the 200 x 100 overlay canvas, so that local
 // points are screen points less (100, 50).
