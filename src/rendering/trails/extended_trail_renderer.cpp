@@ -1,28 +1,40 @@
-#include "rendering/extended_trail_renderer.h"
+#include "rendering/trails/extended_trail_renderer.h"
 
-#include <algorithm>
+#include "engine/core/transform.h"
 
 namespace Qor::Rendering {
 
-void ExtendedTrailRenderer::AddTrail()
+void ExtendedTrailRenderer::Awake()
 {
-    trails.push_back(ObjectPoolManager::CreateObject<Trail>());
-    activeTrail = trails.back().get();
-    activeTrail->active = true;
+    TrailRenderer::Awake();
+    if (!targetCamera)
+        targetCamera = Engine::Camera::main();
 }
 
-void ExtendedTrailRenderer::Clear() { trails.clear(); }
-
-bool ExtendedTrailRenderer::IsAlive() const
+Engine::Vector3 ExtendedTrailRenderer::Offset(Trail& trail, int k)
 {
-    if (loop)
-        return true;
-    if (!activeTrail)
-        return false;
-    // A trail given back may already serve another renderer; its age is not ours to read.
-    const bool owned
-        = std::any_of(trails.begin(), trails.end(), [this](const auto& t) { return t.get() == activeTrail; });
-    return (owned ? activeTrail->time : 0.0f) <= time;
+    const auto n = static_cast<int>(trail.sections.size());
+    ExtendedTrailSection& section = *trail.sections[static_cast<std::size_t>(k)];
+    const bool first = section.update;
+    if (first) {
+        const Engine::Vector3 older = k > 0 ? trail.sections[static_cast<std::size_t>(k - 1)]->point : section.point;
+        const Engine::Vector3 newer = k < n - 1 ? trail.sections[static_cast<std::size_t>(k + 1)]->point : section.point;
+        section.direction = older - newer;
+    }
+    const Engine::Camera* camera = targetCamera.Get();
+    if (!alwaysFaces && camera)
+        section.perpendicular = Engine::Vector3::Cross(section.direction, camera->transform()->forward()).Normalized();
+    else if (first)
+        section.perpendicular = Engine::Vector3::Cross(section.direction, faces).Normalized();
+    return section.perpendicular;
+}
+
+void ExtendedTrailRenderer::ApplyRendererSettings(Engine::MeshRenderer& renderer)
+{
+    renderer.castShadows = castShadows;
+    renderer.receiveShadows = receivesShadows;
+    renderer.useLightProbes = useLightProbes;
+    renderer.probeAnchor = lightProbeAnchor;
 }
 
 } // namespace Qor::Rendering

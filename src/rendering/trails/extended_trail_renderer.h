@@ -1,45 +1,42 @@
 #pragma once
 
-#include "foundation/pools/object_pool.h"
-#include "foundation/singletons/cached_component.h"
-
-#include <vector>
+#include "engine/math/vector3.h"
+#include "engine/rendering/camera.h"
+#include "rendering/trails/trail_renderer.h"
+#include "rendering/trails/trail_section.h"
 
 namespace Qor::Rendering {
 
-// Ribbons behind a moving scene object. So far only the trail bookkeeping that pooled
-// trail effects rely on: starting a trail, clearing them all and the alive test; the
-// ribbon building and its meshes are still to come.
-class ExtendedTrailRenderer : public CachedComponent {
-    RTTR_ENABLE(Qor::CachedComponent)
+// A section of an ExtendedTrailRenderer: the ribbon turns about its direction.
+class ExtendedTrailSection : public TrailSection {
 public:
-    // One ribbon; pooled.
-    class Trail : public IPoolObject {
-    public:
-        bool active = false;
-        float time = 0.0f; // age in seconds
+    static constexpr bool kHasNormal = false;
+    Engine::Vector3 direction{1.0f, 0.0f, 0.0f};
+    Engine::Vector3 perpendicular = Engine::Vector3::zero;
 
-        void OnReturnedToPool() noexcept override
-        {
-            active = false;
-            time = 0.0f;
-        }
-    };
+    void OnReturnedToPool() noexcept override
+    {
+        TrailSection::OnReturnedToPool();
+        perpendicular = Engine::Vector3::zero;
+        direction = {1.0f, 0.0f, 0.0f};
+    }
+};
 
-    bool loop = true;  // emit forever; otherwise a trail emits only while its age is at most `time`
-    float time = 2.0f; // life of a section, seconds
+// Ribbons behind a moving scene object that face a camera, or a fixed direction.
+class ExtendedTrailRenderer : public TrailRenderer<ExtendedTrailSection> {
+    RTTR_ENABLE(Qor::Rendering::TrailRenderer<ExtendedTrailSection>)
+public:
+    Engine::Handle<Engine::Camera> targetCamera; // the main camera when unset at wake
+    Engine::Vector3 faces{0.0f, 0.0f, -1.0f};
+    bool alwaysFaces = true; // false: face targetCamera, recomputed every update
 
-    // The trail that receives new sections. It may be one already given back by Clear,
-    // which reads as inactive with age 0.
-    Trail* activeTrail = nullptr;
-    std::vector<Pooled<Trail>> trails; // oldest first
+    void Awake() override;
 
-    // Takes a trail from the pool and makes it the active one.
-    void AddTrail();
-    // Gives every trail back to the pool. It starts no new trail.
-    void Clear();
-    // True when looping, or while the active trail's age is at most `time`.
-    bool IsAlive() const;
+protected:
+    // The section's direction is taken at its first build; the ribbon turns towards the
+    // camera in every update, or about `faces` once.
+    Engine::Vector3 Offset(Trail& trail, int k) override;
+    void ApplyRendererSettings(Engine::MeshRenderer& renderer) override;
 };
 
 } // namespace Qor::Rendering
