@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace RenderingPhysicsTests;
 using Qor::Physics::Collider2DEventListener;

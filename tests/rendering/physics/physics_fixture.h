@@ -10,6 +10,7 @@
 #include "support/engine_fixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RenderingPhysicsTests {

@@ -289,3 +289,50 @@ TEST_F(ExtendedTrailRendererTest, AfterWarmUpNoTrailOrSectionIsCreated)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExtendedTrailRendererTest, OnlyTheCallbackNamedByUpdateTypeUpdates)
+{
+    using UpdateType = ExtendedTrailRenderer::UpdateType;
+    for (const UpdateType type : {UpdateType::Update, UpdateType::FixedUpdate, UpdateType::LateUpdate}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        trail = Make<ExtendedTrailRenderer>();
+        trail->updateType = type;
+        std::vector<int> updated;
+        const auto run = [&](void (ExtendedTrailRenderer::*hook)(), int which) {
+            const int before = trail->currentMeshIndex;
+            (trail->*hook)();
+            if (trail->currentMeshIndex != before)
+                updated.push_back(which);
+        };
+        run(&ExtendedTrailRenderer::Update, 0);
+        run(&ExtendedTrailRenderer::FixedUpdate, 1);
+        run(&ExtendedTrailRenderer::LateUpdate, 2);
+        EXPECT_EQ(updated, std::vector<int>{static_cast<int>(type)});
+        Object::DestroyImmediate(object);
+    }
+}
+
+TEST_F(ExtendedTrailRendererTest, AfterClearATrailNowServingAnotherRendererIsLeftAlone)
+{
+    trail = Make<ExtendedTrailRenderer>();
+    trail->loop = false;
+    ThreeSections();
+    auto* given = trail->activeTrail;
+    trail->Clear();
+    // The pool hands the trail it just took back to the next renderer that asks.
+    SceneObject* other = SceneObject::Create("Other");
+    auto* next = other->AddComponent<ExtendedTrailRenderer>();
+    ASSERT_TRUE(std::any_of(next->trails.begin(), next->trails.end(), [given](const auto& t) { return t.get() == given; }));
+    given->active = true; // as that renderer's own trail
+    given->time = 100.0f;
+
+    EXPECT_TRUE(trail->IsAlive()) << "a given-back trail reads as age 0";
+    EXPECT_FLOAT_EQ(trail->ActiveTrailAge(), 0.0f);
+    trail->Reset();
+    EXPECT_TRUE(given->active) << "the other renderer's trail is not switched off";
+    EXPECT_EQ(trail->trails.size(), 1u);
+}
+
+} // namespace
