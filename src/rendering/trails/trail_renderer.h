@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Qor::Rendering {
@@ -103,6 +106,7 @@ public:
             renderer = object->AddComponent<Engine::MeshRenderer>();
         renderer->SetSharedMaterial(material.Get());
         ApplyRendererSettings(*renderer);
+        WarnOfValuesThatDivideByZero();
         if (useTextureSheet) {
             numTotalFrames = TilesX() * TilesY();
             frameSize = {1.0f / static_cast<float>(TilesX()), 1.0f / static_cast<float>(TilesY())};
@@ -259,6 +263,23 @@ public:
     }
 
 protected:
+    // Authored values the verifier refuses: read as the nearest sound value, with a warning
+    // while playing (the verifier, outside play, reports the fields themselves).
+    void WarnOfValuesThatDivideByZero() const
+    {
+        if (!Engine::Application::isPlaying())
+            return;
+        std::string bad;
+        if (!(time > 0.0f))
+            bad += " time " + std::to_string(time) + " (each section is drawn at its end);";
+        if (useTextureSheet && (tileX < 1 || tileY < 1))
+            bad += " tiles " + std::to_string(tileX) + " x " + std::to_string(tileY) + " (read as at least 1);";
+        if (useTextureSheet && !(fps > 0.0f))
+            bad += " fps " + std::to_string(fps) + " (the sheet stands still);";
+        if (!bad.empty())
+            Engine::Log::Warning("Trail renderer on " + sceneObject()->name() + ":" + bad, this);
+    }
+
     // The unit vector a section's two vertices lie apart along, either side of its point.
     virtual Engine::Vector3 Offset(Trail& trail, int k) = 0;
     // A new section, before it joins its trail.

@@ -38,6 +38,7 @@ public:
     using ExtendedTrailRendererTest::FrameAt;
     using ExtendedTrailRendererTest::Sections;
     const Engine::Mesh& Mesh() const { return Drawn(); }
+    int Warnings() const { return log_.Count(LogType::Warning); }
 };
 
 struct EdgeCase {
@@ -168,6 +169,7 @@ TEST_F(ExtendedTrailEdgeCases, ThePartsEdgeCases)
              for (float x : {0.0f, 1.0f, 2.0f})
                  self.FrameAt(x, 0.04f);
              EXPECT_EQ(r.frame, (Vector2{0, 0}));
+             EXPECT_EQ(self.Warnings(), 1);
              for (const Vector2& uv : self.Mesh().uv())
                  EXPECT_TRUE(std::isfinite(uv.x) && std::isfinite(uv.y));
          }},
@@ -201,6 +203,7 @@ TEST_F(ExtendedTrailEdgeCases, ThePartsEdgeCases)
         object->SetActive(true);
         c.check(*this, *renderer);
         Object::DestroyImmediate(object);
+        log_.Clear();
     }
 }
 
