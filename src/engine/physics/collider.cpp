@@ -31,6 +31,20 @@ Bounds SphereCollider::bounds() const
     return Bounds(transform()->TransformPoint(center), Vector3(r, r, r) * 2.0f);
 }
 
+Bounds MeshCollider::bounds() const
+{
+    const Mesh* mesh = sharedMesh.Get();
+    if (!mesh)
+        return Bounds(transform()->position(), Vector3::zero);
+    return TransformBounds(mesh->bounds(), transform()->localToWorldMatrix());
+}
+
+void MeshCollider::OnEnable()
+{
+    ++meshVersion_;
+    Collider::OnEnable();
+}
+
 int Collider2D::layer() const { return sceneObject()->layer(); }
 
 void Collider2D::OnEnable() { Physics2DWorld::Current().Add(*this); }

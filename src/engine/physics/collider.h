@@ -4,6 +4,10 @@
 #include "engine/math/bounds.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/physic_material.h"
+#include "engine/rendering/mesh.h"
+
+#include <cstdint>
 
 namespace Engine {
 
@@ -42,6 +46,27 @@ public:
     float radius = 0.5f;
 
     Bounds bounds() const override;
+};
+
+// A shape made of a mesh's triangles. Without a body, or on a kinematic one, it is the
+// triangle mesh itself; a dynamic body cannot carry a non-convex mesh, so it takes the
+// mesh's convex hull (and the world warns once). The world reads the mesh when the collider
+// is enabled: a mesh changed later counts once the collider is enabled again.
+class MeshCollider : public Collider {
+    RTTR_ENABLE(Collider)
+public:
+    Handle<Mesh> sharedMesh;
+    Handle<PhysicMaterial> sharedMaterial; // none: the world's default surface
+    bool convex = false;                  // use the convex hull in every case
+    bool smoothSphereCollisions = false;  // kept for the authored data; Bullet's contacts are unchanged
+
+    Bounds bounds() const override;
+    // Counts the enables, so the world knows when to read the mesh again.
+    std::uint64_t meshVersion() const { return meshVersion_; }
+    void OnEnable() override;
+
+private:
+    std::uint64_t meshVersion_ = 0;
 };
 
 // A 2D collision shape in the object's x-y plane.

@@ -9,6 +9,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/transform_chain_stamp.h"
 
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -38,7 +41,7 @@ constexpr float kBoxMargin = 0.001f;
 // The inertia of a body without colliders: a solid ball of radius 0.5 per kilogram.
 constexpr float kBareInertiaPerKg = 0.1f;
 
-enum class ShapeKind { Box, Sphere, Capsule, Unmodelled };
+enum class ShapeKind { Box, Sphere, Capsule, Mesh, Unmodelled };
 
 ShapeKind KindOf(const Collider& collider)
 {
@@ -46,6 +49,8 @@ ShapeKind KindOf(const Collider& collider)
         return ShapeKind::Box;
     if (dynamic_cast<const SphereCollider*>(&collider))
         return ShapeKind::Sphere;
+    if (dynamic_cast<const MeshCollider*>(&collider))
+        return ShapeKind::Mesh;
     if (dynamic_cast<const CharacterController*>(&collider))
         return ShapeKind::Capsule; // queries and bodies meet it; it moves only by its own moves
     return ShapeKind::Unmodelled;
@@ -57,6 +62,10 @@ struct ShapeFields {
     Vector3 center;
     Vector3 dims;
     bool trigger = false;
+    // A mesh collider's mesh, as of its last enable, and its convex flag.
+    int mesh = 0;
+    std::uint64_t meshVersion = 0;
+    bool convex = false;
 };
 
 ShapeFields FieldsOf(const Collider& collider, ShapeKind kind)
@@ -82,6 +91,13 @@ ShapeFields FieldsOf(const Collider& collider, ShapeKind kind)
         fields.dims = {controller.radius, controller.height, 0.0f};
         break;
     }
+    case ShapeKind::Mesh: {
+        const auto& meshCollider = static_cast<const MeshCollider&>(collider);
+        fields.mesh = meshCollider.sharedMesh.InstanceId();
+        fields.meshVersion = meshCollider.meshVersion();
+        fields.convex = meshCollider.convex;
+        break;
+    }
     case ShapeKind::Unmodelled:
         break;
     }
@@ -90,7 +106,8 @@ ShapeFields FieldsOf(const Collider& collider, ShapeKind kind)
 
 bool Same(const ShapeFields& a, const ShapeFields& b)
 {
-    return Same(a.center, b.center) && Same(a.dims, b.dims) && a.trigger == b.trigger;
+    return Same(a.center, b.center) && Same(a.dims, b.dims) && a.trigger == b.trigger && a.mesh == b.mesh &&
+           a.meshVersion == b.meshVersion && a.convex == b.convex;
 }
 
 // The product of the local scales from the transform up to its root.
@@ -122,13 +139,21 @@ void Place(btCollisionObject& object, const btTransform& pose, btCollisionWorld&
 struct DynamicsWorld::Part {
     Handle<Collider> collider;
     ShapeKind kind = ShapeKind::Box;
-    Vector3 extents; // half sizes; for a sphere its radius on every axis
+    Vector3 extents; // half sizes; for a sphere its radius on every axis; a mesh's scale
     btTransform local; // relative to the owner's pose
+    // A mesh collider's: its mesh as of the enable, and whether the hull stands for it.
+    std::uint64_t meshVersion = 0;
+    bool hull = false;
+    // The surface of a collider with a physics material.
+    bool hasMaterial = false;
+    float friction = 0.6f;
+    float restitution = 0.0f;
 
     bool SameShape(const Part& other) const
     {
         return collider.Get() == other.collider.Get() && kind == other.kind && Same(extents, other.extents) &&
-               Same(local, other.local);
+               Same(local, other.local) && meshVersion == other.meshVersion && hull == other.hull &&
+               hasMaterial == other.hasMaterial && friction == other.friction && restitution == other.restitution;
     }
 };
 
@@ -163,6 +188,7 @@ struct DynamicsWorld::Member {
     TransformChainStamp chain;
     std::size_t poseLinks = 0; // the links whose poses matter: those below its body, or all
     Placement placement;
+    bool warnedHull = false; // a non-convex mesh on a dynamic body was reported
 };
 
 struct DynamicsWorld::BodyRecord {
@@ -178,6 +204,7 @@ struct DynamicsWorld::Entry {
     bool triggerOnBody = false; // a trigger collider that a body carries
     std::vector<Part> parts;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btTriangleMesh>> triangleMeshes; // the mesh shapes' triangles
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> object;
     btVector3 unitInertia{0, 0, 0}; // the shape's inertia for 1 kg
@@ -206,6 +233,11 @@ DynamicsWorld::DynamicsWorld() : bullet_(std::make_unique<Bullet>())
     // Static objects stay where Sync puts them, and Sync recomputes their boxes when it moves
     // them; Bullet recomputes only those of the bodies that move.
     bullet_->world.setForceUpdateAllAabbs(false);
+    // A bouncy surface bounces whatever meets it (Bullet's own rule multiplies the two, so a
+    // physics material on one side alone would never bounce).
+    gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
+        return std::max(a->getRestitution(), b->getRestitution());
+    };
     // Runs after the components' FixedUpdate hooks in each fixed step.
     Runtime& runtime = Runtime::Current();
     stepHook_ = runtime.AddPhaseHook(FramePhase::FixedStep, [this, &runtime] { Step(runtime.time().fixedDeltaTime); });
@@ -366,6 +398,40 @@ void DynamicsWorld::Detach(Entry& entry)
         bullet_->world.removeRigidBody(entry.object.get());
 }
 
+std::unique_ptr<btCollisionShape> DynamicsWorld::MeshShape(Entry& entry, const Part& part)
+{
+    const auto* collider = dynamic_cast<const MeshCollider*>(part.collider.Get());
+    const Mesh* mesh = collider ? collider->sharedMesh.Get() : nullptr;
+    const std::vector<Vector3> none;
+    const std::vector<Vector3>& vertices = mesh ? mesh->vertices() : none;
+    const btVector3 scale = ToBullet(part.extents);
+    if (part.hull) {
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (const Vector3& v : vertices)
+            hull->addPoint(ToBullet(v) * scale, false);
+        hull->recalcLocalAabb();
+        if (vertices.empty())
+            return std::make_unique<btEmptyShape>();
+        return hull;
+    }
+    auto triangles = std::make_unique<btTriangleMesh>();
+    const std::vector<int>& indices = mesh ? mesh->triangles() : std::vector<int>{};
+    const auto count = static_cast<int>(vertices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count)
+            continue;
+        triangles->addTriangle(ToBullet(vertices[static_cast<std::size_t>(a)]) * scale,
+                               ToBullet(vertices[static_cast<std::size_t>(b)]) * scale,
+                               ToBullet(vertices[static_cast<std::size_t>(c)]) * scale);
+    }
+    if (triangles->getNumTriangles() == 0)
+        return std::make_unique<btEmptyShape>();
+    auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    entry.triangleMeshes.push_back(std::move(triangles));
+    return shape;
+}
+
 void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* body, const btTransform& pose)
 {
     ignoresDirty_ = true; // the pairs name the Bullet objects
@@ -373,9 +439,12 @@ void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* bo
     entry.object.reset();
     entry.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
     entry.shapes.clear();
+    entry.triangleMeshes.clear();
     for (const Part& part : parts) {
         std::unique_ptr<btCollisionShape> shape;
-        if (part.kind == ShapeKind::Box) {
+        if (part.kind == ShapeKind::Mesh) {
+            shape = MeshShape(entry, part);
+        } else if (part.kind == ShapeKind::Box) {
             shape = std::make_unique<btBoxShape>(ToBullet(part.extents));
             shape->setMargin(std::min({kBoxMargin, part.extents.x, part.extents.y, part.extents.z}));
         } else if (part.kind == ShapeKind::Capsule) {
@@ -405,6 +474,13 @@ void DynamicsWorld::Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* bo
     const float mass = dynamic ? entry.mass : 0.0f;
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, entry.compound.get(), inertia * mass);
     info.m_friction = 0.6f;
+    // The surface of the first collider with a physics material.
+    if (const auto withMaterial = std::find_if(entry.parts.begin(), entry.parts.end(),
+                                               [](const Part& p) { return p.hasMaterial; });
+        withMaterial != entry.parts.end()) {
+        info.m_friction = withMaterial->friction;
+        info.m_restitution = withMaterial->restitution;
+    }
     entry.object = std::make_unique<btRigidBody>(info);
     entry.object->setUserPointer(&entry);
     if (entry.kinematic) {
@@ -668,6 +744,15 @@ DynamicsWorld::Placement DynamicsWorld::PlacementOf(int id, Collider& collider, 
     } else if (part.kind == ShapeKind::Sphere) {
         const float r = std::fabs(fields.dims.x) * std::max({scale.x, scale.y, scale.z});
         part.extents = {r, r, r};
+    } else if (part.kind == ShapeKind::Mesh) {
+        part.extents = scale;
+        part.meshVersion = fields.meshVersion;
+        const auto& meshCollider = static_cast<const MeshCollider&>(collider);
+        if (const PhysicMaterial* material = meshCollider.sharedMaterial.Get()) {
+            part.hasMaterial = true;
+            part.friction = material->dynamicFriction;
+            part.restitution = material->bounciness;
+        }
     } else {
         const float r = std::max(std::fabs(fields.dims.x) * std::max(scale.x, scale.z), 0.001f);
         const float h = std::fabs(fields.dims.y) * scale.y;
@@ -681,6 +766,17 @@ DynamicsWorld::Placement DynamicsWorld::PlacementOf(int id, Collider& collider, 
     member.pollOwner = nearest && !nearestEnabled;
     const bool ownMover = fields.trigger || part.kind == ShapeKind::Capsule;
     const auto record = nearest && !ownMover ? bodies_.find(nearest->GetInstanceID()) : bodies_.end();
+    if (part.kind == ShapeKind::Mesh) {
+        // Bullet moves no triangle mesh: a dynamic body carries the hull.
+        const bool dynamic = record != bodies_.end() && record->second->inWorld && !nearest->isKinematic;
+        part.hull = fields.convex || dynamic;
+        if (dynamic && !fields.convex && !member.warnedHull) {
+            member.warnedHull = true;
+            Log::Warning("MeshCollider: " + collider.sceneObject()->name() +
+                             " has a non-convex mesh on a dynamic body; it takes the mesh's convex hull",
+                         &collider);
+        }
+    }
     if (record != bodies_.end() && record->second->inWorld) {
         const Transform* top = nearest->transform();
         Vector3 position = centre;

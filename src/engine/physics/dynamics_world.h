@@ -13,6 +13,7 @@
 #include <vector>
 
 class btCollisionObject;
+class btCollisionShape;
 class btCollisionWorld;
 class btTransform;
 
@@ -117,6 +118,8 @@ private:
     // A new Bullet object for the entry: a body's starts from the body, one of a collider of
     // its own at the pose.
     void Rebuild(Entry& entry, std::vector<Part> parts, Rigidbody* body, const btTransform& pose);
+    // A mesh collider's shape: its triangles (kept by the entry), or their convex hull.
+    static std::unique_ptr<btCollisionShape> MeshShape(Entry& entry, const Part& part);
     void PushBody(Entry& entry, Rigidbody& body);
     void PullBody(Entry& entry, Rigidbody& body);
     // Whether the body's pose is finite, after putting a known body back where it was.

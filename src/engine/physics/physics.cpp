@@ -197,6 +197,18 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     return true;
 }
 
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      std::span<const Collider* const> skip)
+{
+    for (const RaycastHit& candidate : RaycastAll(ray, maxDistance, layerMask)) {
+        if (std::find(skip.begin(), skip.end(), candidate.collider) != skip.end())
+            continue;
+        hit = candidate;
+        return true;
+    }
+    return false;
+}
+
 bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask)
 {
     if (!IsFinite(start) || !IsFinite(end)) {

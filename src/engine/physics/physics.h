@@ -4,6 +4,7 @@
 #include "engine/math/vector3.h"
 
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -25,7 +26,7 @@ struct RaycastHit {
 };
 
 // The current runtime's 3D physics: its gravity and queries on its dynamics world
-// (dynamics_world.h). In every query, enabled box and sphere colliders on active objects
+// (dynamics_world.h). In every query, enabled box, sphere and mesh colliders on active objects
 // take part, trigger colliders included, when their object's layer is in layerMask; the world
 // is brought up to date with the scene first, so colliders moved, resized, disabled or
 // destroyed since are seen as they are now. A ray, segment or sphere that is not finite hits
@@ -57,6 +58,10 @@ public:
     // The nearest hit of RaycastAll; false (and hit untouched) when there is none.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                         int layerMask = DefaultRaycastLayers);
+    // The nearest hit of RaycastAll on a collider that is not among `skip` (a body's own
+    // colliders, say); false (and hit untouched) when there is none.
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                        std::span<const Collider* const> skip);
     // Raycast along the segment from start to end: the hit nearest to start; false (and hit
     // untouched) when the segment meets nothing or start equals end.
     static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,

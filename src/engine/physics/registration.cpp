@@ -14,6 +14,15 @@ RTTR_REGISTRATION
     Class<SphereCollider>("Engine.SphereCollider")
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius);
+    Class<MeshCollider>("Engine.MeshCollider")
+        .Field("sharedMesh", &MeshCollider::sharedMesh)
+        .Field("sharedMaterial", &MeshCollider::sharedMaterial)
+        .Field("convex", &MeshCollider::convex)
+        .Field("smoothSphereCollisions", &MeshCollider::smoothSphereCollisions);
+    Class<PhysicMaterial>("Engine.PhysicMaterial")
+        .Field("dynamicFriction", &PhysicMaterial::dynamicFriction)
+        .Field("staticFriction", &PhysicMaterial::staticFriction)
+        .Field("bounciness", &PhysicMaterial::bounciness);
     Class<CharacterController>("Engine.CharacterController")
         .Field("height", &CharacterController::height)
         .Field("radius", &CharacterController::radius)

@@ -86,7 +86,11 @@ RTTR_REGISTRATION
     Class<Renderer>("Engine.Renderer")
         .Field("sortingLayerName", &Renderer::sortingLayerName)
         .Field("sortingOrder", &Renderer::sortingOrder)
-        .Field("sharedMaterials", &Renderer::sharedMaterials);
+        .Field("sharedMaterials", &Renderer::sharedMaterials)
+        .Field("castShadows", &Renderer::castShadows)
+        .Field("receiveShadows", &Renderer::receiveShadows)
+        .Field("useLightProbes", &Renderer::useLightProbes)
+        .Field("probeAnchor", &Renderer::probeAnchor);
     Class<MeshRenderer>("Engine.MeshRenderer");
 
     HandleTypes::Register<Shader>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/transform.h"
 #include "engine/math/bounds.h"
 #include "engine/rendering/material.h"
 
@@ -20,6 +21,11 @@ public:
     std::string sortingLayerName = "Default"; // by name from the project's sorting layers
     int sortingOrder = 0; // higher draws later, over lower ones in the same sorting layer
     std::vector<Handle<Material>> sharedMaterials;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    // Lit by the light probes around probeAnchor (the renderer's own bounds when unset).
+    bool useLightProbes = true;
+    Handle<Transform> probeAnchor;
 
     // The place of the sorting layer in drawing order; an unknown name draws in "Default".
     int sortingLayerValue() const;

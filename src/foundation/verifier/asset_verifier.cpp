@@ -134,6 +134,12 @@ private:
     Engine::Scene* scene_;
 };
 
+std::map<std::string, std::pair<rttr::type, ComponentCheck>>& ComponentChecks()
+{
+    static std::map<std::string, std::pair<rttr::type, ComponentCheck>> checks;
+    return checks;
+}
+
 void VerifyScene(const fs::path& relative, const std::string& where, std::vector<Report>& reports)
 {
     const auto document = Engine::Content::ReadJson(where);
@@ -145,9 +151,13 @@ void VerifyScene(const fs::path& relative, const std::string& where, std::vector
     for (Engine::SceneObject* root : scope.scene().GetRootObjects()) {
         root->VisitDepthFirst(true, [&](const Engine::SceneObject& object) {
             for (Engine::Component* component : object.components()) {
-                const std::string type = rttr::type::get(*component).get_name().to_string();
-                VerifyFields(*component, where + ": object '" + ObjectPath(object) + "', component '" + type + "'",
-                             reports);
+                const rttr::type type = rttr::type::get(*component);
+                const std::string place =
+                    where + ": object '" + ObjectPath(object) + "', component '" + type.get_name().to_string() + "'";
+                VerifyFields(*component, place, reports);
+                for (const auto& [checkedType, check] : ComponentChecks())
+                    if (type.is_derived_from(check.first))
+                        check.second(place, *component, reports);
             }
             return true;
         });
@@ -260,6 +270,15 @@ void SetTypeCheck(const rttr::type& type, AssetCheck check)
         TypeChecks().insert_or_assign(name, std::make_pair(type, std::move(check)));
     else
         TypeChecks().erase(name);
+}
+
+void SetComponentCheck(const rttr::type& type, ComponentCheck check)
+{
+    const std::string name(type.get_name());
+    if (check)
+        ComponentChecks().insert_or_assign(name, std::make_pair(type, std::move(check)));
+    else
+        ComponentChecks().erase(name);
 }
 
 bool IsFailure(const Report& report)

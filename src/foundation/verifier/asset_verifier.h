@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace Engine {
+class Component;
 class DataAsset;
-}
+} // namespace Engine
 
 namespace Qor::AssetVerifier {
 
@@ -50,6 +51,12 @@ void SetFolderCheck(const std::string& folder, FileCheck check);
 // against that file. An empty check removes it.
 using AssetCheck = std::function<void(const std::string& file, Engine::DataAsset& asset, std::vector<Report>& reports)>;
 void SetTypeCheck(const rttr::type& type, AssetCheck check);
+// A check of every component of the type, or of a type derived from it, in the scenes under
+// scenes/, added by the layer that owns the type; it runs once the component's fields have
+// been checked, with the place of the component. An empty check removes it.
+using ComponentCheck = std::function<void(const std::string& where, Engine::Component& component,
+                                          std::vector<Report>& reports)>;
+void SetComponentCheck(const rttr::type& type, ComponentCheck check);
 // Runs once after every file has been loaded, whether or not the file exists: for content
 // that must be there, or that must agree with other content. An empty check removes it.
 void SetFileCheck(const std::string& file, FileCheck check);

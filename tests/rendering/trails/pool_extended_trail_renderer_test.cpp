@@ -1,8 +1,9 @@
-#include "rendering/pool_extended_trail_renderer.h"
+#include "rendering/trails/pool_extended_trail_renderer.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "foundation/pools/scene_object_pool.h"
-#include "rendering/extended_trail_renderer.h"
+#include "rendering/trails/extended_trail_renderer.h"
 #include "support/engine_fixture.h"
 
 using namespace Engine;
@@ -20,8 +21,9 @@ protected:
         templates->SetActive(false);
         prefab = SceneObject::Create("Trail");
         prefab->SetParent(templates);
-        prefab->AddComponent<ExtendedTrailRenderer>()->loop = false;
+        // The wrapper before the renderer: its Clear runs before the renderer's new trail.
         prefab->AddComponent<Qor::PoolExtendedTrailRenderer>();
+        prefab->AddComponent<ExtendedTrailRenderer>()->loop = false;
     }
     SceneObject* prefab = nullptr;
 };
@@ -38,11 +40,32 @@ TEST_F(PoolExtendedTrailRendererTest, ATrailGoesBackOnceItsActiveTrailHasOutlive
     Step();
     EXPECT_TRUE(SceneObjectPool::Contains(trail));
 
-    // Taken again, the renderer is cleared; the given-back trail reads as new, so it stays out.
+    // Taken again, the renderer is cleared and starts a new trail, so it stays out.
     EXPECT_EQ(SceneObjectPool::Instantiate("Trail"), trail);
-    EXPECT_TRUE(renderer->trails.empty());
+    Step();
+    ASSERT_EQ(renderer->trails.size(), 1u);
+    EXPECT_EQ(renderer->trails.front().get(), renderer->activeTrail);
     Frames(3);
     EXPECT_FALSE(SceneObjectPool::Contains(trail));
+}
+
+TEST_F(PoolExtendedTrailRendererTest, ATrailTakenFromThePoolAgainDrawsOnlyItsNewLife)
+{
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        SceneObject* trail = SceneObjectPool::Instantiate(prefab, nullptr, Vector3{100.0f * static_cast<float>(life), 0, 0});
+        auto* renderer = trail->GetComponent<ExtendedTrailRenderer>();
+        for (int i = 0; i < 4; ++i) {
+            trail->transform()->SetPosition({100.0f * static_cast<float>(life) + static_cast<float>(i), 0, 0});
+            Step(0.1f);
+        }
+        ASSERT_TRUE(renderer->ActiveTrailIsOwned());
+        EXPECT_EQ(renderer->activeTrail->sections.size(), 4u) << "the trail receives sections";
+        for (const auto& t : renderer->trails)
+            for (const auto& section : t->sections)
+                EXPECT_GE(section->point.x, 100.0f * static_cast<float>(life)) << "a section of the earlier life";
+        SceneObjectPool::ReturnToPool(trail);
+    }
 }
 
 TEST_F(PoolExtendedTrailRendererTest, ALoopingTrailStaysUntilItsTimeOut)

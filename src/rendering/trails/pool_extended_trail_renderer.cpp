@@ -1,4 +1,4 @@
-#include "rendering/pool_extended_trail_renderer.h"
+#include "rendering/trails/pool_extended_trail_renderer.h"
 
 #include "engine/core/time.h"
 #include "foundation/pools/scene_object_pool.h"

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "foundation/singletons/cached_component.h"
-#include "rendering/extended_trail_renderer.h"
+#include "rendering/trails/extended_trail_renderer.h"
 
 namespace Qor {
 
