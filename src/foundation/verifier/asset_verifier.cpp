@@ -121,6 +121,12 @@ void VerifyResource(const fs::path& relative, const std::string& where, std::vec
     }
 }
 
+std::map<std::string, std::pair<rttr::type, ComponentCheck>>& ComponentChecks()
+{
+    static std::map<std::string, std::pair<rttr::type, ComponentCheck>> checks;
+    return checks;
+}
+
 // Scenes are built into a scene of their own and unloaded once checked.
 class SceneScope {
 public:
@@ -145,9 +151,15 @@ void VerifyScene(const fs::path& relative, const std::string& where, std::vector
     for (Engine::SceneObject* root : scope.scene().GetRootObjects()) {
         root->VisitDepthFirst(true, [&](const Engine::SceneObject& object) {
             for (Engine::Component* component : object.components()) {
-                const std::string type = rttr::type::get(*component).get_name().to_string();
-                VerifyFields(*component, where + ": object '" + ObjectPath(object) + "', component '" + type + "'",
-                             reports);
+                const rttr::type componentType = rttr::type::get(*component);
+                const std::string type = componentType.get_name().to_string();
+                const std::string place = where + ": object '" + ObjectPath(object) + "', component '" + type + "'";
+                VerifyFields(*component, place, reports);
+                for (const auto& entry : ComponentChecks()) {
+                    const auto& [checkedType, check] = entry.second;
+                    if (componentType.is_derived_from(checkedType))
+                        check(place, *component, reports);
+                }
             }
             return true;
         });
@@ -260,6 +272,15 @@ void SetTypeCheck(const rttr::type& type, AssetCheck check)
         TypeChecks().insert_or_assign(name, std::make_pair(type, std::move(check)));
     else
         TypeChecks().erase(name);
+}
+
+void SetComponentCheck(const rttr::type& type, ComponentCheck check)
+{
+    const std::string name(type.get_name());
+    if (check)
+        ComponentChecks().insert_or_assign(name, std::make_pair(type, std::move(check)));
+    else
+        ComponentChecks().erase(name);
 }
 
 bool IsFailure(const Report& report)

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Engine {
+class Component;
 class DataAsset;
 }
 
@@ -50,6 +51,12 @@ void SetFolderCheck(const std::string& folder, FileCheck check);
 // against that file. An empty check removes it.
 using AssetCheck = std::function<void(const std::string& file, Engine::DataAsset& asset, std::vector<Report>& reports)>;
 void SetTypeCheck(const rttr::type& type, AssetCheck check);
+// A check of every component in a scene of the type or of a type derived from it, added by
+// the layer that owns the type, for rules over a component and the objects around it. It
+// runs once the scene is built and its components' fields are checked; `where` names the
+// scene file, object and component as field reports do.
+using ComponentCheck = std::function<void(const std::string& where, Engine::Component& component, std::vector<Report>& reports)>;
+void SetComponentCheck(const rttr::type& type, ComponentCheck check);
 // Runs once after every file has been loaded, whether or not the file exists: for content
 // that must be there, or that must agree with other content. An empty check removes it.
 void SetFileCheck(const std::string& file, FileCheck check);
