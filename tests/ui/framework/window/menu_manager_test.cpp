@@ -206,6 +206,41 @@ TEST_F(MenuManagerTest, MusicIsCrossFadedOnlyForAnotherObjectAndAMenuWithoutMusi
     EXPECT_EQ(started("Night"), 1);
 }
 
+// Which menu the manager starts with: the start menu, or inside the editor the editor
+// start menu when it is asked for and named.
+struct StartMenuCase {
+    bool editor;
+    bool useEditorStartMenu;
+    const char* editorStartMenu;
+    const char* expected;
+};
+
+class MenuManagerStartTest : public WindowTests::WindowTest, public ::testing::WithParamInterface<StartMenuCase> {};
+
+TEST_P(MenuManagerStartTest, StartsTheMenuTheSettingsName)
+{
+    const StartMenuCase& c = GetParam();
+    Engine::ScopedPlayMode mode(true, c.editor);
+    Engine::SceneObject* root = Object("Menus");
+    root->SetActive(false);
+    Object("Start", root)->AddComponent<Menu>();
+    Object("Editor", root)->AddComponent<Menu>();
+    auto* manager = root->AddComponent<MenuManager>();
+    manager->startMenu = "Start";
+    manager->useEditorStartMenu = c.useEditorStartMenu;
+    manager->editorStartMenu = c.editorStartMenu;
+    root->SetActive(true);
+    Step(kFrame);
+    ASSERT_NE(manager->CurrentMenu(), nullptr);
+    EXPECT_EQ(manager->CurrentMenu()->Name(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuManagerStartTest,
+                         ::testing::Values(StartMenuCase{false, true, "Editor", "Start"},
+                                           StartMenuCase{true, true, "Editor", "Editor"},
+                                           StartMenuCase{true, false, "Editor", "Start"},
+                                           StartMenuCase{true, true, "", "Start"}));
+
 TEST_F(MenuManagerTest, ImmediateSwitchesLeaveTheOtherMenusAlone)
 {
     EXPECT_FALSE(manager->ActivateMenuImmediately(a)) << "already active";
@@ -290,6 +325,9 @@ TEST_F(MenuManagerTest, ALanguageChangeReachesTheMenusAndHiddenDialogsUntilTheMa
     Engine::Application::SetPlaying(true);
     Qor::Localization::Localizer::PerformLocalization();
     EXPECT_EQ(dialog->updates, 1) << "the hidden dialog fills itself anew";
+    dialog->Show(nullptr, nullptr);
+    Qor::Localization::Localizer::PerformLocalization();
+    EXPECT_EQ(dialog->updates, 3) << "a shown dialog hears it once";
     Engine::Object::DestroyImmediate(root);
     EXPECT_EQ(MenuManager::Instance(), nullptr);
     // Nothing left to tell, and nothing fails.
