@@ -150,8 +150,11 @@ void MenuManager::ActivateMenuInternal(Menu* menu, std::function<void()> onCompl
 {
     const Engine::Handle<Menu> target(menu);
     onActivateMenu.Invoke(*menu);
-    if (!target)
+    if (!target) {
+        // A listener destroyed the menu: the switch ends here.
+        EndRequest(request);
         return;
+    }
     currentMenu = menu;
     const Engine::Handle<MenuManager> self(this);
     if (menu->IsActiveOrPending()) {
@@ -206,8 +209,12 @@ bool MenuManager::DeactivateMenu(Menu* menu, std::function<void()> onCompleted)
     }
     const Engine::Handle<Menu> target(menu);
     onDeactivateMenu.Invoke(*menu);
-    if (!target)
+    if (!target) {
+        if (onCompleted)
+            onCompleted();
+        EndRequest(request);
         return false;
+    }
     const Engine::Handle<MenuManager> self(this);
     menu->Deactivate([self, onCompleted = std::move(onCompleted), request] {
         if (onCompleted)
