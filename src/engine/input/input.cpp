@@ -26,6 +26,7 @@ struct InputState {
     {
         previousButtons = buttons;
         previousKeys = keys;
+        consumedKeys.clear();
         std::vector<Touch> previousTouches = std::move(touches);
         InputFrame frame;
         if (!queue.empty()) {
@@ -63,6 +64,7 @@ struct InputState {
     std::array<bool, 3> previousButtons{};
     std::set<KeyCode> keys;
     std::set<KeyCode> previousKeys;
+    std::set<KeyCode> consumedKeys; // presses of this frame already taken by a receiver
     bool touchSupported = false;
     bool multiTouch = true;
     bool mobile = false;
@@ -162,7 +164,15 @@ bool Input::GetKey(KeyCode key) { return State().keys.contains(key); }
 bool Input::GetKeyDown(KeyCode key)
 {
     const auto& s = State();
-    return s.keys.contains(key) && !s.previousKeys.contains(key);
+    return s.keys.contains(key) && !s.previousKeys.contains(key) && !s.consumedKeys.contains(key);
+}
+
+bool Input::ConsumeKeyDown(KeyCode key)
+{
+    if (!GetKeyDown(key))
+        return false;
+    State().consumedKeys.insert(key);
+    return true;
 }
 bool Input::GetKeyUp(KeyCode key)
 {

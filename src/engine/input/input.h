@@ -94,6 +94,10 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Takes this frame's press of the key for the caller: true when the key went down in
+    // this frame and no one took the press before; from then on GetKeyDown reads false
+    // for it until the next frame, so one press reaches one receiver.
+    static bool ConsumeKeyDown(KeyCode key);
     // By key name ("escape", "left shift", "a"); an unknown name is logged and reads false.
     static bool GetKey(const std::string& name);
     static bool GetKeyDown(const std::string& name);

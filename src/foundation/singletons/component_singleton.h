@@ -21,8 +21,11 @@ namespace Qor {
 // The singleton templates carry no reflection of their own (a type that names itself as
 // a template argument of its base cannot be reflected); a derived class declares
 // RTTR_ENABLE(Qor::CachedComponent) and is registered under its own name.
-template <class T>
-class ComponentSingleton : public CachedComponent, public ISingleton {
+//
+// `Base` is the component class the singleton derives from: CachedComponent, or a
+// non-template class of it whose instances others list by that base (the modal dialogs).
+template <class T, class Base = CachedComponent>
+class ComponentSingleton : public Base, public ISingleton {
 public:
     // Null until an instance has woken. Outside play mode the loaded scenes are searched.
     static T* Instance()
@@ -36,22 +39,25 @@ public:
 
     void Awake() override
     {
-        CachedComponent::Awake();
+        Base::Awake();
         T* self = static_cast<T*>(this);
         if (instance && instance.Get() != self) {
             // A duplicate: it goes with its whole object, silently, and runs no hook.
             if (Engine::Application::isPlaying())
-                Engine::Object::Destroy(sceneObject());
+                Engine::Object::Destroy(this->sceneObject());
             return;
         }
+        // A previous instance that went during a shutdown left the flag set; a new one
+        // after it (a new runtime) is initialized all the same.
+        const bool previousGone = !instance;
         instance = self;
-        if (!isInitialized) {
+        if (!isInitialized || previousGone) {
             OnAwake();
             isInitialized = true;
             OnInitialized();
         }
         if (DoNotDestroyOnLoad() && Engine::Application::isPlaying())
-            Engine::SceneManager::DontDestroyOnLoad(sceneObject()->root());
+            Engine::SceneManager::DontDestroyOnLoad(this->sceneObject()->root());
     }
 
     // Not overridable: derived classes start in OnStart.
@@ -63,7 +69,7 @@ public:
 
     void OnDestroy() override
     {
-        if (IsApplicationShuttingDown())
+        if (CachedComponent::IsApplicationShuttingDown())
             return;
         if (instance.Get() == static_cast<T*>(this)) {
             isInitialized = false;

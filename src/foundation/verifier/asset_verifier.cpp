@@ -121,6 +121,12 @@ void VerifyResource(const fs::path& relative, const std::string& where, std::vec
     }
 }
 
+std::map<std::string, std::pair<rttr::type, ComponentCheck>>& ComponentChecks()
+{
+    static std::map<std::string, std::pair<rttr::type, ComponentCheck>> checks;
+    return checks;
+}
+
 // Scenes are built into a scene of their own and unloaded once checked.
 class SceneScope {
 public:
@@ -134,12 +140,6 @@ private:
     Engine::Scene* scene_;
 };
 
-std::map<std::string, std::pair<rttr::type, ComponentCheck>>& ComponentChecks()
-{
-    static std::map<std::string, std::pair<rttr::type, ComponentCheck>> checks;
-    return checks;
-}
-
 void VerifyScene(const fs::path& relative, const std::string& where, std::vector<Report>& reports)
 {
     const auto document = Engine::Content::ReadJson(where);
@@ -151,13 +151,15 @@ void VerifyScene(const fs::path& relative, const std::string& where, std::vector
     for (Engine::SceneObject* root : scope.scene().GetRootObjects()) {
         root->VisitDepthFirst(true, [&](const Engine::SceneObject& object) {
             for (Engine::Component* component : object.components()) {
-                const rttr::type type = rttr::type::get(*component);
-                const std::string place =
-                    where + ": object '" + ObjectPath(object) + "', component '" + type.get_name().to_string() + "'";
+                const rttr::type componentType = rttr::type::get(*component);
+                const std::string type = componentType.get_name().to_string();
+                const std::string place = where + ": object '" + ObjectPath(object) + "', component '" + type + "'";
                 VerifyFields(*component, place, reports);
-                for (const auto& [checkedType, check] : ComponentChecks())
-                    if (type.is_derived_from(check.first))
-                        check.second(place, *component, reports);
+                for (const auto& entry : ComponentChecks()) {
+                    const auto& [checkedType, check] = entry.second;
+                    if (componentType.is_derived_from(checkedType))
+                        check(place, *component, reports);
+                }
             }
             return true;
         });

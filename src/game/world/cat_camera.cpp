@@ -2,7 +2,7 @@
 
 #include "foundation/jobs/coroutine.h"
 #include "game/world/cat_agent.h"
-#include "ui/framework/menu_manager.h"
+#include "ui/framework/window/menu_manager.h"
 #include "ui/hotel/ui_shutter_mask.h"
 
 namespace Mewsly {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/abstract_modal_dialog.h"
+#include "ui/framework/window/abstract_modal_dialog.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ namespace Mewsly::UI {
 
 // The daily login bonus: the day of the streak and the coins it pays.
 class UIDailyLoginBonusDialog : public Qor::UI::Window::AbstractModalDialog<UIDailyLoginBonusDialog> {
-    RTTR_ENABLE(Qor::CachedComponent)
+    RTTR_ENABLE(Qor::UI::Window::ModalDialog)
 public:
     // Shows the day and the bonus over the current menu; onHide runs when the player has
     // closed the dialog.

@@ -4,8 +4,8 @@
 #include "engine/core/scene_object.h"
 #include "foundation/extensions/scene_object_extension.h"
 #include "foundation/singletons/isingleton.h"
-#include "ui/framework/menu.h"
-#include "ui/framework/menu_manager.h"
+#include "ui/framework/window/menu.h"
+#include "ui/framework/window/menu_manager.h"
 
 // The base of the game's full-screen menus: a menu of which one lives under the menu
 // manager, reached through T::Instance().

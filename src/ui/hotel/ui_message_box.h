@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/abstract_modal_dialog.h"
+#include "ui/framework/window/abstract_modal_dialog.h"
 #include "ui/hotel/button_callback.h"
 
 #include <cstddef>
@@ -13,7 +13,7 @@ namespace Mewsly::UI {
 // The game's message box: a headline, a text and a row of buttons. A button's action
 // runs once the box has hidden.
 class UIMessageBox : public Qor::UI::Window::AbstractModalDialog<UIMessageBox> {
-    RTTR_ENABLE(Qor::CachedComponent)
+    RTTR_ENABLE(Qor::UI::Window::ModalDialog)
 public:
     // localize false shows the texts as given; button labels are always ids. hideMenu is
     // stored only: whether the menu is parked is the box's authored setting.

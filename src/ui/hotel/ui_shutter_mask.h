@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/abstract_modal_dialog.h"
+#include "ui/framework/window/abstract_modal_dialog.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@ namespace Mewsly::UI {
 // shows it, makes the change once it covers the screen, and hides it again. Nothing the
 // player does closes it.
 class UIShutterMask : public Qor::UI::Window::AbstractModalDialog<UIShutterMask> {
-    RTTR_ENABLE(Qor::CachedComponent)
+    RTTR_ENABLE(Qor::UI::Window::ModalDialog)
 public:
     // Covers the screen; onCompleted runs once it is covered, onHide once it has gone
     // again. hideMenu parks the current menu while the mask is up. When the mask is

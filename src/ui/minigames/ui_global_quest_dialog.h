@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "ui/framework/abstract_modal_dialog.h"
+#include "ui/framework/window/abstract_modal_dialog.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@ namespace Mewsly::UI {
 // Lists the player's current global quests, one entry per quest line, and plays the
 // finish of a quest's entry.
 class UIGlobalQuestDialog : public Qor::UI::Window::AbstractModalDialog<UIGlobalQuestDialog> {
-    RTTR_ENABLE(Qor::CachedComponent)
+    RTTR_ENABLE(Qor::UI::Window::ModalDialog)
 public:
     using Records = std::vector<std::shared_ptr<GlobalQuestRecord>>;
 

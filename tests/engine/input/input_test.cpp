@@ -189,3 +189,22 @@ TEST_F(InputTest, DesktopDefaults)
 }
 
 } // namespace
+
+TEST(InputConsumeTest, APressTakenByOneReceiverIsGoneForTheRestOfTheFrameOnly)
+{
+    Runtime runtime({false, false});
+    Input::Enqueue(Keys({KeyCode::Escape, KeyCode::Space}));
+    Input::Enqueue(Keys({}));
+    Input::Enqueue(Keys({KeyCode::Escape}));
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_TRUE(Input::ConsumeKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::ConsumeKeyDown(KeyCode::Escape)) << "a second receiver gets nothing";
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape)) << "the key is still held";
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space)) << "other keys keep their press";
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_FALSE(Input::ConsumeKeyDown(KeyCode::Escape)) << "no press in a frame without one";
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "the next press is new";
+    EXPECT_TRUE(Input::ConsumeKeyDown(KeyCode::Escape));
+}

@@ -109,6 +109,20 @@ TEST_F(SingletonTest, QuittingSkipsShutdownAndSetsTheShutdownFlag)
     Qor::CachedComponent::SetIsApplicationShuttingDown(false);
 }
 
+TEST_F(SingletonTest, AnInstanceMadeAfterOneThatWentInAShutdownIsInitializedAnew)
+{
+    SceneObject::Create("S")->AddComponent<Strong>();
+    Step();
+    Application::Quit();
+    Step();
+    runtime_.reset();
+    runtime_ = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{false, false});
+    Qor::CachedComponent::SetIsApplicationShuttingDown(false);
+    Journal().clear();
+    SceneObject::Create("S")->AddComponent<Strong>();
+    EXPECT_THAT(Journal(), ElementsAre("Strong.OnAwake", "Strong.OnInitialized"));
+}
+
 TEST_F(SingletonTest, AnAutoCreatedSingletonMakesItsNamedHiddenObject)
 {
     Auto* a = Auto::Instance();

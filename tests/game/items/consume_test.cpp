@@ -15,9 +15,9 @@
 #include "game/world/cat_box.h"
 #include "game/world/cat_camera.h"
 #include "support/engine_fixture.h"
-#include "ui/framework/menu.h"
-#include "ui/framework/menu_manager.h"
-#include "ui/framework/slow_menu.h"
+#include "ui/framework/window/menu.h"
+#include "ui/framework/window/menu_manager.h"
+#include "ui/framework/window/slow_menu.h"
 #include "ui/minigames/ui_tool_selection.h"
 
 #include <gtest/gtest.h>

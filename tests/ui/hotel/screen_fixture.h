@@ -2,8 +2,8 @@
 
 #include "engine/core/scene_object.h"
 #include "support/engine_fixture.h"
-#include "ui/framework/menu.h"
-#include "ui/framework/menu_manager.h"
+#include "ui/framework/window/menu.h"
+#include "ui/framework/window/menu_manager.h"
 #include "ui/hotel/ui_daily_login_bonus_dialog.h"
 #include "ui/hotel/ui_message_box.h"
 #include "ui/hotel/ui_shutter_mask.h"
