@@ -2,6 +2,7 @@
 
 #include "behaviour/actions/application_actions.h"
 #include "engine/core/application.h"
+#include "support/recording_url_opener.h"
 #include "engine/core/scene.h"
 #include "engine/core/url_opener.h"
 
@@ -18,16 +19,7 @@ using namespace BehaviourTests;
 using namespace StateMachine;
 using namespace StateMachine::Action;
 
-// Records the addresses handed on; opens nothing.
-class RecordingOpener final : public Engine::UrlOpener {
-public:
-    bool Open(const std::string& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
+using RecordingOpener = TestSupport::RecordingUrlOpener;
 
 class ApplicationActionsTest : public ActionTest {
 protected:
