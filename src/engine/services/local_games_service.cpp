@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -81,7 +82,7 @@ void LocalGamesService::ReportProgress(const std::string& achievementId, double 
         answer(false);
         return;
     }
-    entry->percentCompleted = std::clamp(progress, 0.0, 100.0);
+    entry->percentCompleted = std::isfinite(progress) ? std::clamp(progress, 0.0, 100.0) : 0.0;
     entry->completed = entry->percentCompleted >= 100.0;
     entry->lastReportedDate = clock_();
     Store();

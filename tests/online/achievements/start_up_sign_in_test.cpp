@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <tuple>
 
@@ -117,6 +118,80 @@ TEST_F(AchievementsTest, ASignInFromTheHudInMainWritesThePreferenceAndLoadsNothi
     answered.reset();
     MWAchievementsManager::Instance()->Initialize([&](bool ok) { answered = ok; });
     EXPECT_EQ(answered, true);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped first scene with the project's build list and the local games service in
+// memory, in play mode, at 60 frames a second of game time.
+class FirstSceneTest : public TestSupport::EngineTest {
+protected:
+    FirstSceneTest() : EngineTest(Engine::RuntimeOptions{false, true}) {}
+    static std::string ActiveScene() { return Engine::SceneManager::GetActiveScene().name(); }
+};
+
+TEST_F(FirstSceneTest, TheShippedSceneSignsInAndMovesOnToMainOnce)
+{
+    Engine::ScopedPlayMode playing(true);
+    Mewsly::LocalPlayer::Instance()->Record(std::make_shared<Mewsly::PlayerRecord>());
+    auto plugin = Qor::Platform::Social::LocalGamesServicePlugin::Register(true);
+    auto load = Engine::SceneManager::LoadSceneAsync(MWAchievementsManager::FirstSceneName);
+    Frames(1);
+    ASSERT_TRUE(load->isDone());
+    MWAchievementsManager* manager = MWAchievementsManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Achievements().size(), 5u);
+    Frames(3);
+    EXPECT_TRUE(MWAchievementsManager::IsAuthenticated());
+    ASSERT_NE(plugin->service(), nullptr);
+    EXPECT_TRUE(plugin->configuration().enableSavedGames) << "the client is set up with saved games";
+    const auto routine = manager->LoadingSceneRoutine();
+    ASSERT_NE(routine, nullptr);
+
+    Frames(50);
+    EXPECT_EQ(ActiveScene(), "FirstScene");
+    Frames(20);
+    EXPECT_EQ(ActiveScene(), "Main");
+    EXPECT_EQ(MWAchievementsManager::Instance(), manager) << "the manager survives the move";
+    EXPECT_TRUE(PlayerPrefsManager::GetBool(MWAchievementsManager::LogInAutomaticallyKey, false));
+
+    // Back in the first scene, its own manager is a duplicate that goes: nothing moves on.
+    load = Engine::SceneManager::LoadSceneAsync(MWAchievementsManager::FirstSceneName);
+    Frames(120);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(ActiveScene(), "FirstScene");
+    EXPECT_EQ(MWAchievementsManager::Instance(), manager);
+    EXPECT_EQ(manager->LoadingSceneRoutine(), routine);
+    Mewsly::LocalPlayer::Instance()->Record(nullptr);
+}
+
+TEST_F(AchievementsTest, WithoutAManagerTheSignInIsTheGamesServicesOwn)
+{
+    Engine::GamesService::Current().SetAuthenticated(true);
+    EXPECT_TRUE(MWAchievementsManager::IsAuthenticated());
+    Engine::GamesService::Current().SetAuthenticated(false);
+    EXPECT_FALSE(MWAchievementsManager::IsAuthenticated());
+    EXPECT_FALSE(MWAchievementsManager::ChangeProgress("001_HotelStars", 1, true)) << "no manager lists it";
+}
+
+// A person at the desktop can choose the answer of the local service.
+TEST_F(AchievementsTest, TheEnvironmentOverridesTheAuthoredSignIn)
+{
+    auto& service = UseLocalService(Engine::SignInOutcome::Success);
+    const std::string variable(Engine::LocalGamesService::SignInVariable);
+    struct Case {
+        const char* value;
+        Engine::SignInOutcome outcome;
+    };
+    for (const Case& c : {Case{"failure", Engine::SignInOutcome::Failure}, Case{"cancel", Engine::SignInOutcome::Cancel},
+                          Case{"none", Engine::SignInOutcome::NoAnswer}, Case{"maybe", Engine::SignInOutcome::Success}}) {
+        ::setenv(variable.c_str(), c.value, 1);
+        EXPECT_EQ(service.signInOutcome(), c.outcome) << c.value;
+    }
+    ::unsetenv(variable.c_str());
+    EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, "is not one of success, failure, cancel or none"));
 }
 
 } // namespace
