@@ -1,11 +1,13 @@
+#include "device/settings/runtime_player_settings.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/services/analytics_file_sink.h"
+#include "engine/services/http_client.h"
+#include "foundation/verifier/asset_verifier.h"
 #include "online/ads/ad_mediation_settings.h"
 #include "online/social/games_service_plugin.h"
-#include "foundation/verifier/asset_verifier.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -55,6 +57,9 @@ int main(int argc, char** argv)
     // The desktop's games service is the local stand-in, found by the platform layer.
     Qor::Platform::Social::LocalGamesServicePlugin::Register();
     Mewsly::Platform::Ads::AdMediationSettings::Apply();
+    Engine::HttpClient::Current().SetTimeouts(
+        Qor::Platform::RuntimePlayerSettings::GetFloat("httpConnectTimeout", Engine::HttpClient::DefaultConnectTimeout),
+        Qor::Platform::RuntimePlayerSettings::GetFloat("httpTotalTimeout", Engine::HttpClient::DefaultTotalTimeout));
     // Analytics events go to a file of the user's data, written off the main thread.
     Engine::Analytics::SetSink(std::make_shared<Engine::AnalyticsFileSink>(Engine::AnalyticsFileSink::DefaultFile()));
     const auto scenes = Engine::SceneManager::BuildList();

@@ -37,7 +37,7 @@ void AdMediation::Init(const std::string& appKey, const std::vector<std::string>
 
 void AdMediation::ShowRewardedVideo(std::optional<std::string> placement)
 {
-    const std::string name = placement && !placement->empty() ? *placement : DefaultPlacement;
+    const std::string name = PlayedPlacement(placement);
     placements_.push_back(placement.value_or(DefaultPlacement));
     switch (settings_.rewardedScript) {
     case RewardedVideoScript::Complete:
@@ -64,7 +64,7 @@ void AdMediation::ShowRewardedVideo(std::optional<std::string> placement)
 
 void AdMediation::ShowInterstitial(std::optional<std::string> placement)
 {
-    const std::string name = placement && !placement->empty() ? *placement : DefaultPlacement;
+    const std::string name = PlayedPlacement(placement);
     placements_.push_back(placement.value_or(DefaultPlacement));
     if (!interstitialReady_ || settings_.interstitialScript == InterstitialScript::ShowFailed) {
         Schedule({AdEvent::InterstitialAdShowFailed}, name);
@@ -72,6 +72,14 @@ void AdMediation::ShowInterstitial(std::optional<std::string> placement)
     }
     interstitialReady_ = false;
     Schedule({AdEvent::InterstitialAdOpened, AdEvent::InterstitialAdShowSucceeded, AdEvent::InterstitialAdClosed}, name);
+}
+
+std::string AdMediation::PlayedPlacement(const std::optional<std::string>& placement) const
+{
+    if (placement && std::find(settings_.placements.begin(), settings_.placements.end(), *placement) !=
+                         settings_.placements.end())
+        return *placement;
+    return DefaultPlacement;
 }
 
 void AdMediation::LoadInterstitial()

@@ -80,6 +80,8 @@ public:
         InterstitialScript interstitialScript = InterstitialScript::Complete;
         std::string rewardName = "Coins";
         int rewardAmount = 1;
+        // The placements the SDK knows; others, and "", play as the default one.
+        std::vector<std::string> placements = {"DefaultRewardedVideo", "DefaultInterstitial"};
     };
     struct Initialization {
         std::string appKey;
@@ -126,6 +128,7 @@ private:
         AdEventArgs args;
     };
     void Schedule(const std::vector<AdEvent>& events, const std::string& placement);
+    std::string PlayedPlacement(const std::optional<std::string>& placement) const;
     int Frame() const;
 
     Settings settings_;

@@ -22,13 +22,13 @@
 
 namespace OnlineTests {
 
-struct AchievementSpec {
+struct AchievementEntry {
     std::string id;
     std::int32_t target;
     std::string reportId;
 };
 
-inline std::vector<AchievementSpec> GameAchievements()
+inline std::vector<AchievementEntry> GameAchievements()
 {
     return {{"001_HotelStars", 5, "CgkI_stars"},
             {"002_MissionsComplete", 25, "CgkI_missions"},
@@ -64,25 +64,25 @@ protected:
 
     // The local games service, registered and initialized, answering sign-ins so.
     Engine::LocalGamesService& UseLocalService(Engine::SignInOutcome outcome,
-                                               const std::vector<AchievementSpec>& specs = GameAchievements())
+                                               const std::vector<AchievementEntry>& entries = GameAchievements())
     {
         Engine::LocalGamesService::Settings settings{outcome, {}};
-        for (const AchievementSpec& spec : specs)
-            settings.achievements.push_back({spec.reportId, false});
+        for (const AchievementEntry& entry : entries)
+            settings.achievements.push_back({entry.reportId, false});
         plugin_ = Qor::Platform::Social::LocalGamesServicePlugin::Register(settings);
         plugin_->Initialize({});
         return *plugin_->service();
     }
 
     static std::vector<Engine::Handle<Qor::Platform::Social::Achievements::SerializedAchievement>>
-    MakeAchievements(const std::vector<AchievementSpec>& specs)
+    MakeAchievements(const std::vector<AchievementEntry>& entries)
     {
         std::vector<Engine::Handle<Qor::Platform::Social::Achievements::SerializedAchievement>> list;
-        for (const AchievementSpec& spec : specs) {
+        for (const AchievementEntry& entry : entries) {
             auto* asset = Engine::DataAsset::Create<Mewsly::MWAchievement>();
-            asset->id = spec.id;
-            asset->gameServicesId = spec.reportId;
-            asset->targetValue = spec.target;
+            asset->id = entry.id;
+            asset->gameServicesId = entry.reportId;
+            asset->targetValue = entry.target;
             list.emplace_back(asset);
         }
         return list;
@@ -91,9 +91,9 @@ protected:
     // Builds the scene with a manager holding the achievements, loads it and runs the
     // frame in which it starts.
     Mewsly::MWAchievementsManager* StartIn(const std::string& sceneName, bool loginOnAwake = true,
-                                           const std::vector<AchievementSpec>& specs = GameAchievements())
+                                           const std::vector<AchievementEntry>& entries = GameAchievements())
     {
-        auto list = MakeAchievements(specs);
+        auto list = MakeAchievements(entries);
         Engine::SceneManager::RegisterScene(sceneName, [list, loginOnAwake](Engine::Scene& scene) {
             auto* object = Engine::SceneObject::Create("AchievementsManager", &scene);
             auto* manager = object->AddComponent<Mewsly::MWAchievementsManager>();

@@ -151,6 +151,20 @@ TEST_F(AdMediationManagerTest, ASecondRequestAnswersTheFirstFalseAndTheSdkAnswer
 
     manager->ShowRewardedVideo(std::nullopt, nullptr); // the cheat page's call
     EXPECT_EQ(AdMediation::Current().placements().back(), AdMediation::DefaultPlacement);
+
+    // What plays: a known placement as itself, "" and unknown ones as the default.
+    std::vector<std::string> played;
+    AdMediation::Current().On(AdEvent::RewardedVideoAdOpened).Add([&](const Engine::AdEventArgs& args) {
+        played.push_back(args.placement);
+    });
+    Frames(20);
+    played.clear();
+    for (const char* placement : {"DefaultRewardedVideo", "", "Nowhere"}) {
+        manager->ShowRewardedVideo(placement, nullptr);
+        Frames(20);
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"DefaultRewardedVideo", AdMediation::DefaultPlacement,
+                                                AdMediation::DefaultPlacement}));
 }
 
 TEST_F(AdMediationManagerTest, PreloadAndShowWaitsForAnInterstitialWithinItsTime)
