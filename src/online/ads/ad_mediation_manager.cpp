@@ -97,12 +97,21 @@ void AdMediationManager::OnAwake()
 void AdMediationManager::OnEnable()
 {
     ComponentSingleton::OnEnable();
-    InitAdMediation();
+    // A duplicate that is on its way out starts nothing.
+    if (Instance() == this)
+        InitAdMediation();
 }
 
 void AdMediationManager::OnDisable()
 {
     ComponentSingleton::OnDisable();
+    Unsubscribe();
+}
+
+void AdMediationManager::OnDestroy()
+{
+    ComponentSingleton::OnDestroy();
+    // No handler may outlive the manager it calls.
     Unsubscribe();
 }
 

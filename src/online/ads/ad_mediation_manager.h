@@ -66,6 +66,7 @@ protected:
     void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:

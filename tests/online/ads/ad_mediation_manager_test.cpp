@@ -237,4 +237,19 @@ TEST_F(AdMediationManagerTest, AnObjectWithAReceiverKeepsOneAndThePauseStateIsPa
     EXPECT_EQ(AdMediation::Current().pauses(), (std::vector<bool>{true, false}));
 }
 
+TEST_F(AdMediationManagerTest, ADuplicateStartsNothingAndADestroyedManagerHearsNoMore)
+{
+    AdMediationManager* manager = Make();
+    auto* duplicate = Engine::SceneObject::Create("More ads");
+    duplicate->AddComponent<AdMediationManager>();
+    Frames(2);
+    EXPECT_EQ(AdMediation::Current().initializations().size(), 1u);
+    EXPECT_EQ(AdMediationManager::Instance(), manager);
+    Engine::Object::Destroy(manager->sceneObject());
+    Frames(2);
+    EXPECT_EQ(AdMediationManager::Instance(), nullptr);
+    for (std::size_t e = 0; e < static_cast<std::size_t>(AdEvent::Count); ++e)
+        EXPECT_TRUE(AdMediation::Current().On(static_cast<AdEvent>(e)).Empty()) << e;
+}
+
 } // namespace
