@@ -185,6 +185,10 @@ TEST_F(SocialPlatformTest, TheEditorVariantTakesItsPercentagesFromThePreferences
     EXPECT_THAT(answers, ::testing::ElementsAre(Reported{true, "CgkI_stars", 60, true},
                                                 Reported{false, "CgkI_unlisted", 60, true}));
     EXPECT_EQ(social->GetAchievement("CgkI_stars")->percentCompleted, 60.0);
+
+    // Inside the editor the percentage goes as it is, without the fraction taken off.
+    EXPECT_TRUE(Mewsly::MWAchievementsManager::ChangeProgress("002_MissionsComplete", 5, false));
+    EXPECT_NEAR(social->GetAchievement("CgkI_missions")->percentCompleted, 20.0, 1e-4);
 }
 
 TEST_F(SocialPlatformTest, AnEditorInitializeWithoutSettingsTurnsThePopupOn)
