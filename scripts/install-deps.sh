@@ -5,7 +5,7 @@ packages=(
   build-essential g++ cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   librttr-dev nlohmann-json3-dev libfmt-dev libsqlite3-dev libicu-dev nettle-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev libbox2d-dev librecast-dev libcurl4-openssl-dev
+  libbullet-dev libbox2d-dev librecast-dev libcurl4-openssl-dev libmicrohttpd-dev
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core
 )
 missing=()

@@ -3,13 +3,17 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/services/games_service.h"
+#include "engine/services/analytics_file_sink.h"
+#include "engine/services/http_client.h"
 #include "foundation/verifier/asset_verifier.h"
+#include "online/ads/ad_mediation_settings.h"
+#include "online/social/games_service_plugin.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -50,9 +54,14 @@ int main(int argc, char** argv)
     Engine::Runtime runtime(Engine::RuntimeOptions{true, true});
     if (verifyAssets)
         return Qor::AssetVerifier::Run(std::cout);
-    // The desktop has no games service: the setting signs its stand-in in.
-    Engine::GamesService::Current().SetAuthenticated(
-        Qor::Platform::RuntimePlayerSettings::GetBool(Engine::GamesService::SignedInSetting));
+    // The desktop's games service is the local stand-in, found by the platform layer.
+    Qor::Platform::Social::LocalGamesServicePlugin::Register();
+    Mewsly::Platform::Ads::AdMediationSettings::Apply();
+    Engine::HttpClient::Current().SetTimeouts(
+        Qor::Platform::RuntimePlayerSettings::GetFloat("httpConnectTimeout", Engine::HttpClient::DefaultConnectTimeout),
+        Qor::Platform::RuntimePlayerSettings::GetFloat("httpTotalTimeout", Engine::HttpClient::DefaultTotalTimeout));
+    // Analytics events go to a file of the user's data, written off the main thread.
+    Engine::Analytics::SetSink(std::make_shared<Engine::AnalyticsFileSink>(Engine::AnalyticsFileSink::DefaultFile()));
     const auto scenes = Engine::SceneManager::BuildList();
     if (scenes.empty()) {
         Engine::Log::Error("mewsly: the build list is empty; nothing to run");
@@ -65,5 +74,7 @@ int main(int argc, char** argv)
         if (stopRequested || (frames >= 0 && runtime.time().frameCount >= frames))
             Engine::Application::Quit();
     });
-    return runtime.RunUntilQuit();
+    const int exitCode = runtime.RunUntilQuit();
+    Engine::Analytics::SetSink(nullptr); // writes the waiting events and joins its worker
+    return exitCode;
 }

@@ -1,5 +1,5 @@
-#include "online/mewsly_analytics_tracking.h"
-#include "online/push_notification_manager.h"
+#include "online/analytics/mewsly_analytics_tracking.h"
+#include "online/review/push_notification_manager.h"
 
 #include "device/prefs/player_prefs_manager.h"
 #include "engine/core/asset.h"

@@ -16,7 +16,7 @@
 #include "game/world/cat_animation.h"
 #include "game/world/cat_box.h"
 #include "game/world/cat_camera.h"
-#include "online/mewsly_analytics_tracking.h"
+#include "online/analytics/mewsly_analytics_tracking.h"
 #include "ui/framework/window/menu_manager.h"
 #include "ui/minigames/ui_tool_selection.h"
 

@@ -6,7 +6,7 @@
 #include "engine/serialization/object_graph.h"
 #include "engine/services/saved_games.h"
 #include "engine/time/wall_clock.h"
-#include "online/mw_achievements_manager.h"
+#include "online/achievements/mw_achievements_manager.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/time/wall_clock.h"
 #include "game/player/local_player.h"
-#include "online/push_notification_manager.h"
+#include "online/review/push_notification_manager.h"
 #include "ui/hotel/ui_daily_login_bonus_dialog.h"
 
 #include <algorithm>

@@ -17,8 +17,8 @@
 #include "game/world/cat_manager.h"
 #include "game/world/customizable_object.h"
 #include "game/world/world.h"
-#include "online/mewsly_analytics_tracking.h"
-#include "online/mw_achievements_manager.h"
+#include "online/analytics/mewsly_analytics_tracking.h"
+#include "online/achievements/mw_achievements_manager.h"
 #include "ui/hotel/ui_shutter_mask.h"
 #include "ui/minigames/ui_global_quest_dialog.h"
 

@@ -13,7 +13,7 @@
 #include "game/world/cat_agent.h"
 #include "game/world/cat_box.h"
 #include "game/world/world.h"
-#include "online/mw_achievements_manager.h"
+#include "online/achievements/mw_achievements_manager.h"
 
 #include <string>
 

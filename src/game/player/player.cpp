@@ -10,7 +10,7 @@
 #include "game/quests/mission_manager.h"
 #include "game/quests/mission_result.h"
 #include "foundation/extensions/object_extension.h"
-#include "online/mewsly_analytics_tracking.h"
+#include "online/analytics/mewsly_analytics_tracking.h"
 
 namespace Mewsly {
 

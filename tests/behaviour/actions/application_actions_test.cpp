@@ -2,6 +2,7 @@
 
 #include "behaviour/actions/application_actions.h"
 #include "engine/core/application.h"
+#include "support/recording_url_opener.h"
 #include "engine/core/scene.h"
 #include "engine/core/url_opener.h"
 #include "support/recording_url_opener.h"

@@ -2,7 +2,8 @@
 #include "game/quests/global_quest_record.h"
 #include "game/quests/mission.h"
 #include "game/quests/mission_result.h"
-#include "online/mw_achievements_manager.h"
+#include "online/achievements/mw_achievement.h"
+#include "online/achievements/mw_achievements_manager.h"
 #include "ui/minigames/ui_global_quest_dialog.h"
 
 namespace PlayerTests {
@@ -173,7 +174,10 @@ TEST_F(LocalPlayerOperationTest, ABonusMissionCountsReportsAdvancesTheAchievemen
     SpyOn({GlobalQuestTargetType::MoneyOverTime, GlobalQuestTargetType::PlayerMoneyChange,
            GlobalQuestTargetType::LocalQuestsPerDay, GlobalQuestTargetType::LocalQuestsCompleted,
            GlobalQuestTargetType::LocalQuestsPerfect});
-    object->AddComponent<MWAchievementsManager>();
+    auto* achievement = Engine::DataAsset::Create<Mewsly::MWAchievement>();
+    achievement->id = "002_MissionsComplete";
+    achievement->targetValue = 25;
+    object->AddComponent<MWAchievementsManager>()->achievements.emplace_back(achievement);
     auto* missions = object->AddComponent<MissionManager>();
     auto* mission = Engine::DataAsset::Create<Mission>();
     mission->id = 31;

@@ -1,4 +1,4 @@
-#include "online/mewsly_analytics_tracking.h"
+#include "online/analytics/mewsly_analytics_tracking.h"
 
 #include "device/localization/localizer.h"
 #include "engine/core/log.h"
@@ -71,6 +71,51 @@ void MewslyAnalyticsTracking::LogEvent(std::string_view eventName, const Paramet
     Engine::Log::Info("Analytics about to be fired!");
     Engine::Analytics::CustomEvent(eventName, std::map<std::string, std::string>(parameters.begin(), parameters.end()));
     Engine::Log::Info("Analytics event fired!");
+}
+
+void MewslyAnalyticsTracking::LogTutorialEvent(std::string_view label)
+{
+    auto parameters = Qor::CachedDictionary<std::string, std::string>::Get();
+    (*parameters)["Result"] = std::string(label);
+    LogEvent("Tutorial", *parameters);
+}
+
+std::optional<std::string> MewslyAnalyticsTracking::TutorialLabel(std::int32_t tutorialStep)
+{
+    switch (tutorialStep) {
+    case 4: return "Tutorial Intro";
+    case 5: return "Tutorial Wellbeing";
+    case 8: return "Tutorial Fun";
+    case 9: return "Tutorial Shop";
+    case 11: return "Tutorial Care";
+    case 14: return "Tutorial Regeneration";
+    case 15: return "Tutorial Teaser";
+    case 17: return "Tutorial CatSmash";
+    case 9999: return "Tutorial Finished";
+    default: return std::nullopt;
+    }
+}
+
+void MewslyAnalyticsTracking::LogTutorialStep(std::int32_t tutorialStep)
+{
+    if (const auto label = TutorialLabel(tutorialStep))
+        LogTutorialEvent(*label);
+}
+
+void MewslyAnalyticsTracking::LogButtonClickedEvent(std::string_view button, int)
+{
+    auto parameters = Qor::CachedDictionary<std::string, std::string>::Get();
+    (*parameters)[std::string(button)] = "Anzahl";
+    LogEvent("Button-Clicked", *parameters);
+}
+
+void MewslyAnalyticsTracking::LogDecoUsedEvent(const SerializableItem* item)
+{
+    if (!item)
+        return;
+    auto parameters = Qor::CachedDictionary<std::string, std::string>::Get();
+    (*parameters)[EnumName(item->GetItemType())] = GermanName(item->ItemName());
+    LogEvent("Deko-Verwendung_" + EnumName(item->GetRoomType()), *parameters);
 }
 
 std::string MewslyAnalyticsTracking::GermanName(std::string_view nameLocaId)

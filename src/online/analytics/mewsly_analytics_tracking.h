@@ -1,9 +1,10 @@
 #pragma once
 
 #include "foundation/singletons/component_singleton.h"
-#include "online/bought_item.h"
+#include "online/analytics/bought_item.h"
 
 #include <cstdint>
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace Mewsly {
 
 class AbstractItem;
 class ConsumableItem;
+class SerializableItem;
 
 // Builds the game's analytics events and sends them to the engine's analytics service.
 // The event operations are static: they work whether an instance exists or not.
@@ -28,6 +30,18 @@ public:
     static void LogItemBought(const AbstractItem* item);
 
     static void LogEvent(std::string_view eventName, const Parameters& parameters);
+
+    // "Tutorial" with "Result" = the label.
+    static void LogTutorialEvent(std::string_view label);
+    // The label of a tutorial step the game reports; none for the other steps.
+    static std::optional<std::string> TutorialLabel(std::int32_t tutorialStep);
+    // The step's "Tutorial" event, when the step has a label.
+    static void LogTutorialStep(std::int32_t tutorialStep);
+    // "Button-Clicked" with the button's name mapped to "Anzahl"; the level is not sent.
+    static void LogButtonClickedEvent(std::string_view button, int playerLevel);
+    // "Deko-Verwendung_" and the room type's name, with the decoration type's name mapped
+    // to the item's German name; nothing for a missing item.
+    static void LogDecoUsedEvent(const SerializableItem* item);
 
     // An item's name in German, whatever the player's language.
     static std::string GermanName(std::string_view nameLocaId);
