@@ -3,12 +3,13 @@
 #include "visualsm/core/comparer.h"
 #include "visualsm/core/parameter_references.h"
 #include "visualsm/core/serialized_condition.h"
+#include "visualsm/core/state_machine_markers.h"
 
 namespace Qor::StateMachine::Conditions::Parameter {
 
 // The base of the conditions that test parameter values.
-class AbstractParameterCondition : public SerializedCondition {
-    RTTR_ENABLE(SerializedCondition)
+class AbstractParameterCondition : public SerializedCondition, public IStateMachineCondition {
+    RTTR_ENABLE(SerializedCondition, IStateMachineCondition)
 };
 
 // Holds while the trigger is set (never while unbound); taking the transition resets it.

@@ -139,6 +139,9 @@ RTTR_REGISTRATION
     Class<Sm::StateMachineController>("Qor.StateMachine.StateMachineController")
         .Field("parameterList", &Sm::StateMachineController::parameterList);
 
+    Class<Sm::IStateMachineAction>("Qor.StateMachine.IStateMachineAction");
+    Class<Sm::IStateMachineCondition>("Qor.StateMachine.IStateMachineCondition");
+
     // The core conditions.
     Class<Sm::Conditions::SerializedCondition>("Qor.StateMachine.Conditions.SerializedCondition")
         .Field("enabled", &Sm::Conditions::SerializedCondition::enabled)

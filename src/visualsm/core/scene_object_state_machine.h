@@ -5,6 +5,7 @@
 #include "visualsm/core/serialized_state.h"
 #include "visualsm/core/serialized_state_machine.h"
 #include "visualsm/core/state_machine_controller.h"
+#include "visualsm/core/state_machine_markers.h"
 #include "visualsm/core/state_machine_runtime.h"
 #include "visualsm/core/state_machine_transition.h"
 #include "engine/core/scene_object.h"
@@ -13,19 +14,6 @@
 
 #include <string>
 #include <vector>
-
-namespace Qor::StateMachine {
-// Markers of the general action and condition catalogues, which scene-object states and
-// transitions accept.
-class IStateMachineAction {
-public:
-    virtual ~IStateMachineAction() = default;
-};
-class IStateMachineCondition {
-public:
-    virtual ~IStateMachineCondition() = default;
-};
-} // namespace Qor::StateMachine
 
 // The state machines that run on a scene object. The names of these classes repeat those of
 // the generic model; code names them with their namespace.

@@ -1,6 +1,7 @@
 #include "visualsm/core/state_machine_controller.h"
 
 #include "visualsm/core/clone_scope.h"
+#include "visualsm/core/ownership_links.h"
 #include "visualsm/core/parameter_record.h"
 #include "visualsm/core/parameter_references.h"
 #include "visualsm/core/serialized_state_machine.h"
@@ -126,6 +127,11 @@ std::vector<Engine::Object*> StateMachineController::CollectObjectsUsingParamete
     std::vector<Engine::Object*> list;
     RequireStateMachine()->CollectObjectsUsingParameter(parameterName, list);
     return list;
+}
+
+void StateMachineController::OnAfterDeserialize()
+{
+    OwnershipLinks::Fill(*this);
 }
 
 void StateMachineController::OnInvalidateController(StateMachineController* controller)

@@ -86,6 +86,9 @@ public:
     std::vector<Parameters::AbstractParameter*> CollectObjectsUsingParameters() const;
     std::vector<Engine::Object*> CollectObjectsUsingParameter(const std::string& parameterName) const;
 
+    // Authored files may leave out the back references that ownership implies.
+    void OnAfterDeserialize();
+
     static void OnInvalidateController(StateMachineController* controller);
     static void OnInvalidateParameterName(StateMachineController* controller, const std::string& oldName,
                                           const std::string& newName);

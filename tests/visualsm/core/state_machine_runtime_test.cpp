@@ -284,6 +284,25 @@ TEST_F(RuntimeTest, ExitTransitionsContinueThroughTheParentsGraphTransitions)
     EXPECT_EQ(machine->State()->name(), "After");
 }
 
+// An exit stored as an any-state transition of a child machine leaves that child from any
+// state, even one of the root; one stored on the root has nowhere to go and never fires.
+TEST_F(RuntimeTest, AnyStateExitsLeaveTheirMachineFromAnyState)
+{
+    SerializedStateMachine* child = build.Machine(build.Root(), "Child");
+    build.State(build.Root(), "Start");
+    SerializedState* after = build.State(build.Root(), "After");
+    build.State(child, "Inner");
+    build.Condition<RecordingCondition>(build.AnyState(build.Root(), nullptr), "rootExit");
+    build.AnyState(child, nullptr);
+    build.GraphTransition(build.Root(), child, after);
+    auto machine = Run();
+    machine->Start();
+    machine->Update();
+    EXPECT_EQ(machine->State()->name(), "After");
+    const Strings journal = TakeJournal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "rootExit.transitioned"), 0);
+}
+
 TEST_F(RuntimeTest, DisposingDestroysTheWholeCopyByTheEndOfTheFrame)
 {
     SerializedStateMachine* one = build.Machine(build.Root(), "One");
