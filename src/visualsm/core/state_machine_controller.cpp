@@ -1,6 +1,7 @@
 #include "visualsm/core/state_machine_controller.h"
 
 #include "visualsm/core/clone_scope.h"
+#include "visualsm/core/loaded_identities.h"
 #include "visualsm/core/ownership_links.h"
 #include "visualsm/core/parameter_record.h"
 #include "visualsm/core/parameter_references.h"
@@ -132,6 +133,7 @@ std::vector<Engine::Object*> StateMachineController::CollectObjectsUsingParamete
 void StateMachineController::OnAfterDeserialize()
 {
     OwnershipLinks::Fill(*this);
+    LoadedIdentities::Assign(*this);
 }
 
 void StateMachineController::OnInvalidateController(StateMachineController* controller)

@@ -86,7 +86,8 @@ public:
     std::vector<Parameters::AbstractParameter*> CollectObjectsUsingParameters() const;
     std::vector<Engine::Object*> CollectObjectsUsingParameter(const std::string& parameterName) const;
 
-    // Authored files may leave out the back references that ownership implies.
+    // Authored files may leave out the back references that ownership implies, and the
+    // guids, which are then made from the file's name and each object's place in it.
     void OnAfterDeserialize();
 
     static void OnInvalidateController(StateMachineController* controller);

@@ -42,5 +42,25 @@ TEST_F(SampleControllerTest, TheDoorOpensOnAKnockAfterItsSwing)
     EXPECT_EQ(door->GetParameter("speed")->Hash(), Engine::NameHash("speed"));
 }
 
+// A loaded state's guid is made from the file and its place in it, so the same state has
+// the same GuidHash in every run, as saved records need.
+TEST_F(SampleControllerTest, LoadedObjectsHaveTheSameIdentityInEveryRun)
+{
+    auto* door = Engine::Resources::Load<Qor::SceneObjectStateMachine::SceneObjectController>("statemachines/Door");
+    ASSERT_NE(door, nullptr);
+    const SerializedState* closed = door->StateMachine()->FindStateByName("Closed");
+    ASSERT_NE(closed, nullptr);
+    const std::string guid = closed->guid;
+    const std::int32_t hash = closed->GuidHash();
+    EXPECT_EQ(hash, Engine::NameHash(guid));
+
+    runtime_.reset(); // a new run
+    runtime_ = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{false, false});
+    auto* again = Engine::Resources::Load<Qor::SceneObjectStateMachine::SceneObjectController>("statemachines/Door");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->StateMachine()->FindStateByName("Closed")->guid, guid);
+    EXPECT_EQ(again->StateMachine()->FindState(hash)->name(), "Closed");
+}
+
 } // namespace
 } // namespace VisualSmTests
