@@ -61,13 +61,17 @@ void StateMachineRuntime::Dispose()
 {
     if (disposed_)
         return;
+    StateMachineController* clone = controller_.Get();
+    if (clone && clone->Runtime() == this)
+        clone->SetRuntime(nullptr);
+    if (busy_ > 0 || carryingOut_) {
+        disposing_ = true;
+        return;
+    }
     disposed_ = true;
     held_.reset();
-    if (StateMachineController* clone = controller_.Get()) {
-        if (clone->Runtime() == this)
-            clone->SetRuntime(nullptr);
+    if (clone)
         Engine::Object::Destroy(clone);
-    }
 }
 
 template <class F>
@@ -82,15 +86,15 @@ void StateMachineRuntime::Dispatch(F&& call)
 
 void StateMachineRuntime::Update()
 {
-    if (disposed_)
+    if (Closed())
         return;
     const auto keep = weak_from_this().lock();
     if (playState_ == PlayState::Running) {
         SerializedState* next = nullptr;
         Dispatch([&] { next = ValidateTransitions(); });
-        if (next && next != State() && !disposed_)
+        if (next && next != State() && !Closed())
             SetState(next);
-        if (SerializedState* state = State(); state && !disposed_)
+        if (SerializedState* state = State(); state && !Closed())
             Dispatch([state] { state->OnUpdate(); });
     }
     time_ += Engine::Time::unscaledDeltaTime();
@@ -98,25 +102,25 @@ void StateMachineRuntime::Update()
 
 void StateMachineRuntime::FixedUpdate()
 {
-    if (SerializedState* state = State(); !disposed_ && state && IsRunning())
+    if (SerializedState* state = State(); !Closed() && state && IsRunning())
         Dispatch([state] { state->OnFixedUpdate(); });
 }
 
 void StateMachineRuntime::LateUpdate()
 {
-    if (SerializedState* state = State(); !disposed_ && state && IsRunning())
+    if (SerializedState* state = State(); !Closed() && state && IsRunning())
         Dispatch([state] { state->OnLateUpdate(); });
 }
 
 void StateMachineRuntime::OnAnimatorIK(int layer)
 {
-    if (SerializedState* state = State(); !disposed_ && state && IsRunning())
+    if (SerializedState* state = State(); !Closed() && state && IsRunning())
         Dispatch([state, layer] { state->OnAnimatorIK(layer); });
 }
 
 void StateMachineRuntime::Start(SerializedState* initialState)
 {
-    if (disposed_)
+    if (Closed())
         return;
     SerializedState* state = initialState;
     if (!state)
@@ -130,7 +134,7 @@ void StateMachineRuntime::Start(SerializedState* initialState)
 
 void StateMachineRuntime::Play(const std::string& stateName)
 {
-    if (disposed_)
+    if (Closed())
         return;
     SerializedStateMachine* machine = StateMachine();
     SerializedState* state = machine ? machine->FindStateByName(stateName) : nullptr;
@@ -142,7 +146,7 @@ void StateMachineRuntime::Play(const std::string& stateName)
 
 void StateMachineRuntime::Pause()
 {
-    if (disposed_)
+    if (Closed())
         return;
     playState_ = PlayState::Paused;
     ++pauseSemaphore_;
@@ -150,7 +154,7 @@ void StateMachineRuntime::Pause()
 
 void StateMachineRuntime::Continue()
 {
-    if (disposed_ || playState_ != PlayState::Paused)
+    if (Closed() || playState_ != PlayState::Paused)
         return;
     pauseSemaphore_ = std::max(0, pauseSemaphore_ - 1);
     if (pauseSemaphore_ == 0)
@@ -159,7 +163,7 @@ void StateMachineRuntime::Continue()
 
 void StateMachineRuntime::Stop()
 {
-    if (disposed_)
+    if (Closed())
         return;
     playState_ = PlayState::None;
     SetState(nullptr);
@@ -167,7 +171,7 @@ void StateMachineRuntime::Stop()
 
 void StateMachineRuntime::SetState(SerializedState* state)
 {
-    if (disposed_)
+    if (Closed())
         return;
     if (busy_ > 0) {
         held_ = Engine::Handle<SerializedState>(state);
@@ -213,6 +217,10 @@ void StateMachineRuntime::CarryOutHeldChanges()
     }
     held_.reset();
     carryingOut_ = false;
+    if (disposing_) {
+        disposing_ = false;
+        Dispose();
+    }
 }
 
 void StateMachineRuntime::WriteState(SerializedState* state)

@@ -55,6 +55,8 @@ public:
     StateMachineRuntime& operator=(const StateMachineRuntime&) = delete;
 
     // Destroys the copy without leaving the current state; later operations do nothing.
+    // Asked for from inside one of the runtime's own calls, the copy is destroyed once that
+    // call returns, after the state changes it holds (a Stop just before, say) are done.
     virtual void Dispose();
     virtual void Update();
     virtual void FixedUpdate();
@@ -80,6 +82,8 @@ public:
     int PauseCount() const { return pauseSemaphore_; }
     float Time() const { return time_; }
     bool IsDisposed() const { return disposed_; }
+    // Disposed, or to be disposed once the running call returns: nothing new is taken.
+    bool Closed() const { return disposed_ || disposing_; }
     StateRuntimeInfo GetCurrentStateRuntimeInfo() const { return {State(), time_, 10.0f, true}; }
     // Writes each enabled override's values into the copy's parameter of that name.
     void ApplyParameterOverrides(const std::vector<Parameters::ParameterOverride>& overrides);
@@ -107,6 +111,7 @@ private:
     int busy_ = 0;
     bool carryingOut_ = false;
     bool disposed_ = false;
+    bool disposing_ = false; // asked for while busy
     std::optional<Engine::Handle<SerializedState>> held_;
 };
 

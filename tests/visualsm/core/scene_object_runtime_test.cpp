@@ -86,6 +86,30 @@ TEST_F(SceneObjectRuntimeTest, SetControllerExitsAndDisposesTheOldMachine)
     EXPECT_EQ(component->Get<Slot::Object>("Self"), object);
 }
 
+// Replaced from inside its own update, the old runtime finishes that call, runs the exit the
+// replacement asked for, and only then lets its copy go.
+TEST_F(SceneObjectRuntimeTest, AMachineReplacedFromInsideItsOwnCallFinishesItFirst)
+{
+    SceneObjectRuntime* component = Component(Controller("old"));
+    StateMachineController* oldCopy = component->Runtime()->Controller();
+    Engine::Handle<StateMachineController> oldHandle(oldCopy);
+    SceneObjectController* next = Controller("new");
+    static_cast<RecordingAction*>(oldCopy->StateMachine()->DefaultState()->GetActionAt(0))->script =
+        [component, next](const std::string& hook) {
+            if (hook == "update")
+                component->SetController(next, true);
+        };
+    TakeJournal();
+    Step();
+    const std::vector<std::string> journal = TakeJournal();
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(journal.begin(), journal.begin() + 3)),
+              (std::vector<std::string>{"old.update", "new.enter", "old.exit"}));
+    Step();
+    EXPECT_FALSE(oldHandle);
+    EXPECT_EQ(component->Runtime()->State()->name(), "newState");
+}
+
 TEST_F(SceneObjectRuntimeTest, AMissingOrBrokenControllerLeavesAnInertComponent)
 {
     SceneObjectRuntime* missing = Component(nullptr);
