@@ -1,7 +1,9 @@
+#include "visualsm/core/parameter_attribute.h"
 #include "visualsm/core/parameter_fields.h"
 #include "visualsm/core/parameter_references.h"
 #include "visualsm/core/serialized_state_machine.h"
 #include "visualsm/core/state_machine_controller.h"
+#include "foundation/extensions/type_extension.h"
 #include "foundation/verifier/asset_verifier.h"
 
 #include <rttr/type.h>
@@ -173,11 +175,22 @@ private:
 
     void CheckReferences(Engine::Object& owner, const std::string& place)
     {
-        ParameterFields::Visit(owner, [&](Parameters::AbstractParameter& reference) {
+        ParameterFields::VisitListed(owner, [&](const rttr::property& field, std::size_t index,
+                                                const Parameters::AbstractParameter& reference) {
+            if (reference.Parameter() && !reference.IsConstant())
+                Add(At(place + "." + std::string(field.get_name()), index), MessageSeverity::Warning,
+                    "bound inside a list, so every running copy shares '" + reference.Parameter()->Name() + "'");
+        });
+        ParameterFields::VisitFields(owner, [&](const rttr::property& field, Parameters::AbstractParameter& reference) {
             const Parameters::SerializedParameter* bound = reference.Parameter();
-            if (!bound)
+            const std::string at = place + "." + std::string(field.get_name());
+            const auto attribute =
+                Qor::Extensions::TypeExtension::GetCustomAttribute<Parameters::ParameterAttribute>(field, true);
+            if (!bound) {
+                if (attribute && attribute->Optional() == Parameters::ParameterAttribute::OptionalType::Required)
+                    Error(at, "must be bound to a parameter");
                 return;
-            const std::string at = place + " (" + std::string(rttr::type::get(reference).get_name()) + ")";
+            }
             const auto& list = controller_.parameterList;
             if (std::find(list.begin(), list.end(), bound) == list.end()) {
                 Error(at, "bound to '" + bound->Name() + "', which is not a parameter of this controller");

@@ -44,10 +44,41 @@ Parameters::AbstractParameter* Locate(const rttr::property& field, const rttr::i
 
 void ParameterFields::Visit(Engine::Object& owner, const std::function<void(Parameters::AbstractParameter&)>& visit)
 {
+    VisitFields(owner, [&visit](const rttr::property&, Parameters::AbstractParameter& reference) { visit(reference); });
+}
+
+void ParameterFields::VisitFields(
+    Engine::Object& owner, const std::function<void(const rttr::property&, Parameters::AbstractParameter&)>& visit)
+{
     const rttr::instance instance(owner);
     for (const rttr::property& field : FieldsOf(rttr::type::get(owner)))
         if (Parameters::AbstractParameter* reference = Locate(field, instance))
-            visit(*reference);
+            visit(field, *reference);
+}
+
+void ParameterFields::VisitListed(
+    Engine::Object& owner,
+    const std::function<void(const rttr::property&, std::size_t, const Parameters::AbstractParameter&)>& visit)
+{
+    using Extensions::BindingFlags;
+    const rttr::instance instance(owner);
+    const rttr::type reference = rttr::type::get<Parameters::AbstractParameter>();
+    for (rttr::type level = rttr::type::get(owner); level.is_valid(); level = Extensions::TypeExtension::GetBaseType(level))
+        for (const rttr::property& field : Extensions::TypeExtension::GetFields(
+                 level, BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic | BindingFlags::DeclaredOnly)) {
+            if (!field.get_type().is_sequential_container())
+                continue;
+            const rttr::variant value = field.get_value(instance);
+            const rttr::variant_sequential_view list = value.create_sequential_view();
+            if (!list.get_value_type().is_derived_from(reference))
+                continue;
+            for (std::size_t i = 0; i < list.get_size(); ++i) {
+                const rttr::variant item = list.get_value(i).extract_wrapped_value();
+                const rttr::instance held(item);
+                if (const auto* record = held.try_convert<Parameters::AbstractParameter>())
+                    visit(field, i, *record);
+            }
+        }
 }
 
 void ParameterFields::Collect(Engine::Object& owner, std::vector<Parameters::AbstractParameter*>& list)

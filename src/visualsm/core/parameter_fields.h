@@ -1,5 +1,7 @@
 #pragma once
 
+#include <rttr/property.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +26,12 @@ public:
     ParameterFields() = delete;
 
     static void Visit(Engine::Object& owner, const std::function<void(Parameters::AbstractParameter&)>& visit);
+    // The same, with the field each record is held in.
+    static void VisitFields(Engine::Object& owner,
+                            const std::function<void(const rttr::property&, Parameters::AbstractParameter&)>& visit);
+    // The records held in list fields, which no copy rebinds; for the asset verifier.
+    static void VisitListed(Engine::Object& owner,
+                            const std::function<void(const rttr::property&, std::size_t, const Parameters::AbstractParameter&)>& visit);
     static void Collect(Engine::Object& owner, std::vector<Parameters::AbstractParameter*>& list);
     // True when a reference is bound to a live parameter of that name.
     static bool Uses(Engine::Object& owner, const std::string& parameterName);

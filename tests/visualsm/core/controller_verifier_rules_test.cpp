@@ -1,5 +1,9 @@
 #include "visualsm/machine_test.h"
 
+#include "visualsm/core/parameter_attribute.h"
+#include "visualsm/core/scene_object_state_machine.h"
+#include "engine/reflection/registration.h"
+
 #include "engine/core/content.h"
 #include "foundation/verifier/asset_verifier.h"
 
@@ -10,6 +14,15 @@
 #include <vector>
 
 namespace VisualSmTests {
+
+// A condition with a trigger that must be bound and a list of references.
+class RequiringCondition : public Qor::SceneObjectStateMachine::AbstractCondition {
+    RTTR_ENABLE(Qor::SceneObjectStateMachine::AbstractCondition)
+public:
+    Qor::StateMachine::Parameters::TriggerParameter fire;
+    std::vector<Qor::StateMachine::Parameters::FloatParameter> amounts;
+};
+
 namespace {
 
 using Qor::AssetVerifier::MessageSeverity;
@@ -45,14 +58,17 @@ TEST_F(ControllerVerifierRulesTest, EachRuleIsReportedAgainstItsOwnController)
         {"resources/Dangling.json", "rootGraph.nodes[0].transitions[0].destination", E, "'Stray' is not a node of this controller"},
         {"resources/Dangling.json", "rootGraph.graphTransitions[0].sourceGraph", E, "not a child of the graph that holds it"},
         {"resources/NoStart.json", "rootGraph.childGraphs[0]", W, "No first valid state found."},
-        {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[0] (Qor.StateMachine.Parameters.FloatParameter)",
-         W, "bound to 'count', a parameter of another kind"},
-        {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[0] (Qor.StateMachine.Parameters.FloatParameter)",
-         W, "bound to 'count', a parameter of another kind"},
-        {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[0] (Qor.StateMachine.Parameters.FloatParameter)",
-         W, "constant, so its binding to 'count' is ignored"},
-        {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[1] (Qor.StateMachine.Parameters.BoolParameter)",
-         E, "bound to 'stray', which is not a parameter of this controller"},
+        {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[0].parameterA", W,
+         "bound to 'count', a parameter of another kind"},
+        {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[0].parameterB", W,
+         "bound to 'count', a parameter of another kind"},
+        {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[0].parameterB", W,
+         "constant, so its binding to 'count' is ignored"},
+        {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[1].parameter", E,
+         "bound to 'stray', which is not a parameter of this controller"},
+        {"resources/Requirements.json", "rootGraph.nodes[0].transitions[0].conditions[0].fire", E, "must be bound"},
+        {"resources/Requirements.json", "rootGraph.nodes[0].transitions[0].conditions[0].amounts[0]", W,
+         "bound inside a list, so every running copy shares 'speed'"},
         {"resources/WrongClasses.json", "rootGraph.nodes[0].actions[0]", E, "is not an action this state takes"},
         {"resources/WrongClasses.json", "rootGraph.nodes[0].transitions[0].conditions[0]", E,
          "is not a condition this transition takes"},
@@ -84,3 +100,13 @@ TEST_F(ControllerVerifierRulesTest, EachRuleIsReportedAgainstItsOwnController)
 
 } // namespace
 } // namespace VisualSmTests
+
+RTTR_REGISTRATION
+{
+    using namespace Engine::Reflection;
+    using Qor::StateMachine::Parameters::ParameterAttribute;
+    Class<VisualSmTests::RequiringCondition>("VisualSmTests.RequiringCondition")
+        .Field("fire", &VisualSmTests::RequiringCondition::fire,
+               ParameterAttribute(ParameterAttribute::Type::ParameterReference, ParameterAttribute::OptionalType::Required))
+        .Field("amounts", &VisualSmTests::RequiringCondition::amounts);
+}
