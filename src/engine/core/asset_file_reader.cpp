@@ -42,18 +42,79 @@ void AssetFileReader::SetReferenceForm(const std::string& key, FormResolver reso
 
 bool AssetFileReader::Read(Object& root, const nlohmann::json& fields)
 {
+    MakeIdentifiedAssets(fields, path.Text());
     holders_.push_back({&root, path.Text()});
     ok_ = Reflection::ReadFields(root, fields, *this) && ok_;
     holders_.pop_back();
     ResolveForms(root);
     pending_.clear();
+    AdoptInline();
     return ok_;
+}
+
+void AssetFileReader::MakeIdentifiedAssets(const nlohmann::json& value, const std::string& place, std::size_t depth)
+{
+    // Deeper values are refused by the reading itself (kMaxInlineDepth).
+    if (depth > 4 * kMaxInlineDepth)
+        return;
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            MakeIdentifiedAssets(value[i], place + "[" + std::to_string(i) + "]", depth + 1);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    const auto id = value.find("id");
+    const auto type = value.find("type");
+    if (id != value.end() && id->is_string() && type != value.end() && type->is_string() && IsFullForm(value)) {
+        const std::string key = id->get<std::string>();
+        const rttr::type assetType = rttr::type::get_by_name(type->get<std::string>());
+        if (ids_.contains(key)) {
+            Log::Error(Place(place) + ": the id '" + key + "' is given twice in this file");
+            ok_ = false;
+        } else if (assetType.is_valid() && assetType.is_derived_from<DataAsset>()) {
+            if (DataAsset* asset = DataAsset::Instantiate(assetType)) {
+                ids_[key] = asset;
+                identified_[&value] = asset;
+            }
+        }
+    }
+    for (const auto& [key, member] : value.items())
+        MakeIdentifiedAssets(member, place.empty() ? key : place + "." + key, depth + 1);
+}
+
+rttr::variant AssetFileReader::ResolveId(const rttr::type& fieldType, const nlohmann::json& id)
+{
+    const HandleTypeInfo* info = HandleTypes::Find(fieldType);
+    const auto it = id.is_string() ? ids_.find(id.get<std::string>()) : ids_.end();
+    if (it == ids_.end())
+        return LeaveEmpty(fieldType, "no object of this file has the id " + Reflection::DescribeJson(id));
+    const rttr::variant handle = info->make(it->second);
+    if (!info->get(handle))
+        return LeaveEmpty(fieldType, "the id " + Reflection::DescribeJson(id) + " names a '" +
+                                         TypeName(rttr::type::get(*it->second)) + "', not a '" +
+                                         TypeName(info->targetType) + "'");
+    return handle;
+}
+
+void AssetFileReader::AdoptInline()
+{
+    for (DataAsset* asset : unadopted_)
+        DataAsset::Adopt(std::unique_ptr<DataAsset>(asset));
+    unadopted_.clear();
+    // Identified assets that no field took in are not the file's.
+    for (const auto& [spec, asset] : identified_)
+        delete asset;
+    identified_.clear();
+    ids_.clear();
 }
 
 rttr::variant AssetFileReader::ResolveReference(const rttr::type& fieldType, const nlohmann::json& ref)
 {
     const HandleTypeInfo* info = HandleTypes::Find(fieldType);
     if (info && ref.is_object()) {
+        if (ref.size() == 1 && ref.contains("ref") && !ids_.empty())
+            return ResolveId(fieldType, ref["ref"]);
         if (ref.size() == 1 && Forms().contains(ref.begin().key()))
             return Defer(fieldType, ref);
         const rttr::type target = info->targetType;
@@ -92,12 +153,15 @@ rttr::variant AssetFileReader::ReadInline(const rttr::type& fieldType, const nlo
                 if (!value.is_string())
                     return LeaveEmpty(fieldType, "the inline asset's \"name\" is not a text");
                 name = value.get<std::string>();
+            } else if (key == "id") {
+                if (!value.is_string())
+                    return LeaveEmpty(fieldType, "the inline asset's \"id\" is not a text");
             } else if (key == "fields") {
                 if (!value.is_object())
                     return LeaveEmpty(fieldType, "the inline asset's \"fields\" is not an object");
                 fields = &value;
             } else {
-                ok_ = Fail("unknown key '" + key + "' of an inline asset (type, name, fields)") && ok_;
+                ok_ = Fail("unknown key '" + key + "' of an inline asset (type, name, id, fields)") && ok_;
             }
         }
     }
@@ -111,17 +175,23 @@ rttr::variant AssetFileReader::ReadInline(const rttr::type& fieldType, const nlo
         return LeaveEmpty(fieldType, "type '" + TypeName(type) + "' is not a data asset");
     if (!type.is_derived_from(target))
         return LeaveEmpty(fieldType, "type '" + TypeName(type) + "' is not a '" + TypeName(target) + "'");
-    DataAsset* asset = DataAsset::Instantiate(type);
+    DataAsset* asset = nullptr;
+    if (auto made = identified_.find(&spec); made != identified_.end()) {
+        asset = made->second;
+        identified_.erase(made);
+    } else {
+        asset = DataAsset::Instantiate(type);
+    }
     if (!asset)
         return LeaveEmpty(fieldType, "an asset of type '" + TypeName(type) + "' cannot be created; give a \"type\"");
 
     asset->SetName(name);
     const std::string place = path.Text();
+    unadopted_.push_back(asset);
     holders_.push_back({asset, place});
     if (fields)
         ok_ = Reflection::ReadFields(*asset, *fields, *this) && ok_;
     holders_.pop_back();
-    DataAsset::Adopt(std::unique_ptr<DataAsset>(asset));
     inline_.push_back({Handle<DataAsset>(asset), place});
     return HandleTypes::Find(fieldType)->make(asset);
 }

@@ -9,6 +9,7 @@
 #include <rttr/variant.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,12 @@ struct InlineAsset {
 // Reads the fields of one content file. Beside the reference forms of the context, a field
 // that refers to a data asset may hold the asset itself, created with the file and owned by
 // the runtime like every asset:
-//   {"type": "<registered type>", "name": "<object name>", "fields": {...}}
-// each key optional; without "type" the asset is of the field's declared type. When only
+//   {"type": "<registered type>", "name": "<object name>", "id": "<id>", "fields": {...}}
+// each key optional; without "type" the asset is of the field's declared type. An asset with
+// a file-local "id" (and a "type") can be named from any reference field of the same file
+// as {"ref": "<id>"}, before or after it, at any depth; an unknown or repeated id is an
+// error naming the place. Every asset of the file gets all its fields and references before
+// any of their enable hooks run; the inline assets' hooks then run in file order. When only
 // fields are given and the type is the declared one, the fields alone will do: {"value": 2.5}.
 // A type that is unknown, not a data asset or not the field's kind is an error naming the
 // place; the field is left empty and the rest of the file loads.
@@ -70,7 +75,16 @@ private:
     // Logs the problem as an error of the current place; the field is left empty.
     rttr::variant LeaveEmpty(const rttr::type& fieldType, const std::string& problem);
 
+    // Makes the assets that carry an id before anything is read, so that references to them
+    // resolve whatever their order in the file.
+    void MakeIdentifiedAssets(const nlohmann::json& value, const std::string& place, std::size_t depth = 0);
+    rttr::variant ResolveId(const rttr::type& fieldType, const nlohmann::json& id);
+    void AdoptInline();
+
     std::vector<Holder> holders_;
+    std::map<std::string, DataAsset*, std::less<>> ids_;
+    std::map<const nlohmann::json*, DataAsset*> identified_;
+    std::vector<DataAsset*> unadopted_;
     std::vector<PendingForm> pending_;
     std::vector<InlineAsset> inline_;
     bool ok_ = true;

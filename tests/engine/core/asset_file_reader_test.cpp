@@ -155,6 +155,45 @@ TEST_F(AssetFileReaderTest, ASceneComponentMayHoldAnAssetInline)
     EXPECT_FLOAT_EQ(component->part->weight, 6.0f);
 }
 
+// Ids name inline assets of the same file from any depth and in any order; every asset has
+// its references before the first enable hook runs.
+TEST_F(AssetFileReaderTest, FileLocalIdsResolveInAnyOrderBeforeAnyEnableHook)
+{
+    auto* assembly = DataAsset::Create<Assembly>();
+    Reflection::JsonReadContext ctx;
+    ctx.where = "Test";
+    const nlohmann::json fields = {
+        {"main", {{"ref", "wheel"}}},
+        {"parts",
+         {{{"type", "Tests.Part"}, {"id", "anchor"}, {"fields", {{"partner", {{"ref", "wheel"}}}}}},
+          {{"type", "Tests.Part"}, {"id", "wheel"}, {"fields", {{"next", {{"type", "Tests.Part"}, {"fields", {{"partner", {{"ref", "anchor"}}}}}}}}}}}}};
+    AssetFileReader reader(ctx);
+    EXPECT_TRUE(reader.Read(*assembly, fields));
+    ASSERT_EQ(assembly->parts.size(), 2u);
+    Part* anchor = assembly->parts[0].Get();
+    Part* wheel = assembly->parts[1].Get();
+    ASSERT_TRUE(anchor && wheel && wheel->next);
+    EXPECT_EQ(assembly->main.Get(), wheel);
+    EXPECT_EQ(anchor->partner.Get(), wheel);
+    EXPECT_EQ(wheel->next->partner.Get(), anchor) << "a reference two levels down";
+    EXPECT_EQ(anchor->enables, 1);
+}
+
+TEST_F(AssetFileReaderTest, UnknownAndRepeatedIdsAreErrorsNamingThePlace)
+{
+    auto* assembly = DataAsset::Create<Assembly>();
+    Reflection::JsonReadContext ctx;
+    ctx.where = "Test";
+    const nlohmann::json fields = {
+        {"main", {{"ref", "nowhere"}}},
+        {"parts", {{{"type", "Tests.Part"}, {"id", "twin"}}, {{"type", "Tests.Part"}, {"id", "twin"}}}}};
+    AssetFileReader reader(ctx);
+    EXPECT_FALSE(reader.Read(*assembly, fields));
+    EXPECT_EQ(assembly->main.Get(), nullptr);
+    EXPECT_TRUE(Logged(LogType::Error, "field 'main': no object of this file has the id \"nowhere\""));
+    EXPECT_TRUE(Logged(LogType::Error, "field 'parts[1]': the id 'twin' is given twice in this file"));
+}
+
 } // namespace AssetFileReaderTests
 
 RTTR_REGISTRATION

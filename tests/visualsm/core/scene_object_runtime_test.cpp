@@ -1,0 +1,146 @@
+#include "visualsm/machine_test.h"
+
+#include "visualsm/core/scene_object_runtime.h"
+
+#include <gtest/gtest.h>
+
+namespace VisualSmTests {
+namespace {
+
+using namespace Qor::StateMachine;
+using Qor::SceneObjectStateMachine::SceneObjectController;
+using Qor::SceneObjectStateMachine::SceneObjectRuntime;
+using Parameters::Slot;
+
+class SceneObjectRuntimeTest : public MachineTest {
+protected:
+    SceneObjectRuntimeTest() { runtime().time().fixedDeltaTime = 1000.0f; } // physics steps only when asked
+
+    // A scene-object controller with "Self" and one state with a recording action.
+    SceneObjectController* Controller(const std::string& name)
+    {
+        Engine::ScopedPlayMode editing(false, true);
+        auto* controller = Engine::DataAsset::Create<SceneObjectController>();
+        controller->SetName(name);
+        auto* root = Engine::DataAsset::Create<Qor::SceneObjectStateMachine::StateMachine>();
+        controller->SetStateMachine(root);
+        auto* self = Engine::DataAsset::Create<Parameters::SerializedParameter>();
+        self->SetParameterName("Self");
+        self->SetType(Parameters::ParameterType::SceneObject);
+        controller->parameterList.emplace_back(self);
+        auto* state = Engine::DataAsset::Create<Qor::SceneObjectStateMachine::State>();
+        state->SetName(name + "State");
+        state->parent = root;
+        root->nodes.emplace_back(state);
+        root->defaultNode = state;
+        auto* action = Engine::DataAsset::Create<RecordingAction>();
+        action->SetName(name);
+        action->parent = state;
+        state->actions.emplace_back(action);
+        return controller;
+    }
+    SceneObjectRuntime* Component(SceneObjectController* controller, bool playOnAwake = true)
+    {
+        object = Engine::SceneObject::Create("Cat");
+        object->SetActive(false);
+        auto* component = object->AddComponent<SceneObjectRuntime>();
+        component->controller = controller;
+        component->playOnAwake = playOnAwake;
+        object->SetActive(true);
+        return component;
+    }
+    Engine::SceneObject* object = nullptr;
+};
+
+TEST_F(SceneObjectRuntimeTest, WakeBindsSelfOnTheCopyAndStartsWhenAsked)
+{
+    SceneObjectController* door = Controller("door");
+    SceneObjectRuntime* component = Component(door);
+    ASSERT_NE(component->Runtime(), nullptr);
+    EXPECT_EQ(component->Get<Slot::Object>("Self"), object);
+    EXPECT_EQ(door->GetParameter("Self")->Get<Slot::Object>(), nullptr);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"door.enter"}));
+    Step();
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"door.update", "door.late"}));
+}
+
+TEST_F(SceneObjectRuntimeTest, WithoutPlayOnAwakeNothingIsEnteredUntilPlay)
+{
+    SceneObjectRuntime* component = Component(Controller("door"), false);
+    Step();
+    EXPECT_TRUE(TakeJournal().empty());
+    component->Play();
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"door.enter"}));
+}
+
+TEST_F(SceneObjectRuntimeTest, SetControllerExitsAndDisposesTheOldMachine)
+{
+    SceneObjectRuntime* component = Component(Controller("old"));
+    Engine::Handle<StateMachineController> oldCopy(component->Runtime()->Controller());
+    TakeJournal();
+    component->SetController(Controller("new"), false);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"old.exit"}));
+    Step();
+    EXPECT_FALSE(oldCopy);
+    EXPECT_TRUE(TakeJournal().empty()); // the new machine entered nothing
+    EXPECT_EQ(component->Get<Slot::Object>("Self"), object);
+}
+
+// Replaced from inside its own update, the old runtime finishes that call, runs the exit the
+// replacement asked for, and only then lets its copy go.
+TEST_F(SceneObjectRuntimeTest, AMachineReplacedFromInsideItsOwnCallFinishesItFirst)
+{
+    SceneObjectRuntime* component = Component(Controller("old"));
+    StateMachineController* oldCopy = component->Runtime()->Controller();
+    Engine::Handle<StateMachineController> oldHandle(oldCopy);
+    SceneObjectController* next = Controller("new");
+    static_cast<RecordingAction*>(oldCopy->StateMachine()->DefaultState()->GetActionAt(0))->script =
+        [component, next](const std::string& hook) {
+            if (hook == "update")
+                component->SetController(next, true);
+        };
+    TakeJournal();
+    Step();
+    const std::vector<std::string> journal = TakeJournal();
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(journal.begin(), journal.begin() + 3)),
+              (std::vector<std::string>{"old.update", "new.enter", "old.exit"}));
+    Step();
+    EXPECT_FALSE(oldHandle);
+    EXPECT_EQ(component->Runtime()->State()->name(), "newState");
+}
+
+TEST_F(SceneObjectRuntimeTest, AMissingOrBrokenControllerLeavesAnInertComponent)
+{
+    SceneObjectRuntime* missing = Component(nullptr);
+    EXPECT_TRUE(log_.Contains("Missing controller assignment."));
+    EXPECT_EQ(missing->Runtime(), nullptr);
+    missing->Play();
+    missing->Set<Slot::Float>("speed", 2.0f);
+    EXPECT_EQ(missing->Get<Slot::Quaternion>("any"), Engine::Quaternion::identity);
+
+    SceneObjectController* broken = Controller("broken");
+    Engine::Object::DestroyImmediate(broken->parameterList[0].Get());
+    SceneObjectRuntime* inert = Component(broken);
+    EXPECT_EQ(inert->Runtime(), nullptr);
+    EXPECT_TRUE(log_.Contains("parameterList"));
+    Step();
+    Engine::Object::Destroy(object);
+    Step();
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
+TEST_F(SceneObjectRuntimeTest, DestroyingTheComponentDisposesWithoutExits)
+{
+    SceneObjectRuntime* component = Component(Controller("door"));
+    Engine::Handle<StateMachineController> copy(component->Runtime()->Controller());
+    TakeJournal();
+    Engine::Object::Destroy(object);
+    Step();
+    Step();
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
+} // namespace
+} // namespace VisualSmTests
