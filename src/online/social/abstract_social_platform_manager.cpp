@@ -19,6 +19,18 @@ void AbstractSocialPlatformManager::InitializeCommon(IAchievementsManager* owner
     showDefaultAchievementPopup = settings ? settings->showDefaultAchievementsPopup : true;
 }
 
+void AbstractSocialPlatformManager::SignInUnlessSignedIn(SuccessCallback onSuccess)
+{
+    if (!IsUserAuthenticated()) {
+        Authenticate(std::move(onSuccess));
+        return;
+    }
+    state = State::Authenticated;
+    if (onSuccess)
+        onSuccess(true);
+    ProcessAuthentication(true);
+}
+
 void AbstractSocialPlatformManager::Authenticate(SuccessCallback onSuccess)
 {
     state = State::PendingAuthentication;

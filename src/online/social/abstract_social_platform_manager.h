@@ -59,6 +59,9 @@ protected:
     // (true when there are no settings).
     void InitializeCommon(IAchievementsManager* manager, const SocialSettings* settings);
     void ProcessAuthentication(bool result);
+    // The sign-in step of an initialization: a user the service already has counts as a
+    // success at once; otherwise the service is asked.
+    void SignInUnlessSignedIn(SuccessCallback onSuccess);
     void SetState(State value) { state = value; }
 
     void NotifyAchievementReported(const std::string& id) { onAchievementReported.Invoke(id); }

@@ -6,14 +6,7 @@ void GameServicesManager::Initialize(IAchievementsManager* owner, const SocialSe
                                      SuccessCallback onSuccess)
 {
     InitializeCommon(owner, settings);
-    if (!IsUserAuthenticated()) {
-        Authenticate(std::move(onSuccess));
-        return;
-    }
-    SetState(State::Authenticated);
-    if (onSuccess)
-        onSuccess(true);
-    ProcessAuthentication(true);
+    SignInUnlessSignedIn(std::move(onSuccess));
 }
 
 void GameServicesManager::ReportScore(std::int64_t, const std::string& leaderboardID, SuccessCallback onSuccess)

@@ -12,14 +12,7 @@ void GPGSSocialPlatformManager::Initialize(IAchievementsManager* owner, const So
     Engine::Log::Info("GPGS: initialize");
     if (const auto client = NativePlugins::Find<GamesServicePlugin>(ClientPluginName))
         client->Activate();
-    if (!IsUserAuthenticated()) {
-        Authenticate(std::move(onSuccess));
-        return;
-    }
-    SetState(State::Authenticated);
-    if (onSuccess)
-        onSuccess(true);
-    ProcessAuthentication(true);
+    SignInUnlessSignedIn(std::move(onSuccess));
 }
 
 } // namespace Qor::Platform::Social
