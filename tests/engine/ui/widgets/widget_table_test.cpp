@@ -1,5 +1,7 @@
 #include "widget_layout_fixture.h"
 
+#include "engine/rendering/mesh.h"
+#include "engine/rendering/renderer.h"
 #include "engine/ui/widgets/widget_table.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +59,27 @@ TEST_F(WidgetTableTest, SizesColumnsAndRowsByTheirLargestChild)
         table_->Reposition();
         EXPECT_THAT(Placed(), ElementsAre(Pair("Wide", c.wide), Pair("Tall", c.tall), Pair("Small", c.small)));
     }
+}
+
+// A child without a rectangle is measured by the boxes of the renderers on it and below it;
+// one with neither takes no room.
+TEST_F(WidgetTableTest, MeasuresOtherChildrenByTheirRenderers)
+{
+    auto* mesh = DataAsset::Create<Mesh>();
+    mesh->SetVertices({Vector3(-1.0f, -3.0f, 0.0f), Vector3(3.0f, 1.0f, 0.0f)});
+    Transform* drawn = AddChild("Drawn");
+    auto* part = SceneObject::Create("Part");
+    part->SetParent(drawn->sceneObject(), false);
+    part->transform()->SetLocalPosition(Vector3(2.0f, 0.0f, 0.0f));
+    part->AddComponent<MeshFilter>()->sharedMesh = mesh;
+    part->AddComponent<MeshRenderer>();
+    AddChild("Empty");
+    AddBox("Box", Vector2(2.0f, 2.0f));
+
+    table_->Reposition();
+    // Drawn spans x 1..5 and y -3..1 around its origin: 4 wide.
+    EXPECT_THAT(Placed(), ElementsAre(Pair("Drawn", Vector2(-1.0f, -1.0f)), Pair("Empty", Vector2(4.0f, 0.0f)),
+                                      Pair("Box", Vector2(5.0f, -1.0f))));
 }
 
 TEST_F(WidgetTableTest, PlacesTheChildrenInSortedOrder)
