@@ -1,5 +1,6 @@
 #include "engine/animation/animation_phase.h"
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/component_events.h"
 #include "engine/core/log.h"
@@ -21,6 +22,8 @@ AnimationPhase::AnimationPhase()
 AnimationPhase& AnimationPhase::Current() { return Runtime::Current().Service<AnimationPhase>(); }
 
 void AnimationPhase::Track(Animator* animator) { Current().animators_.emplace_back(animator); }
+
+void AnimationPhase::Track(Animation* animation) { Current().clips_.emplace_back(animation); }
 
 namespace {
 bool Runs(const Animator* animator) { return animator && animator->isActiveAndEnabled() && !animator->IsDestroyRequested(); }
@@ -47,6 +50,22 @@ void AnimationPhase::Run(float deltaTime)
         dirty_ = false;
         std::erase_if(animators_, [](const Handle<Animator>& a) { return !a; });
     }
+    AdvanceClips(deltaTime);
+}
+
+void AnimationPhase::AdvanceClips(float deltaTime)
+{
+    const std::size_t count = clips_.size();
+    bool gone = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Animation* animation = clips_[i].Get();
+        if (!animation)
+            gone = true;
+        else if (animation->isActiveAndEnabled() && !animation->IsDestroyRequested())
+            RunLogged([&] { animation->Advance(deltaTime); }, animation);
+    }
+    if (gone)
+        std::erase_if(clips_, [](const Handle<Animation>& a) { return !a; });
 }
 
 bool AnimationPhase::TakesRootMotion(const SceneObject& object)

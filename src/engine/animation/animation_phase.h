@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class Animation;
 class Animator;
 class Component;
 class SceneObject;
@@ -19,11 +20,13 @@ class SceneObject;
 //      them takes it, else applied to the transform when the animator applies root motion;
 //   3. IK: for each layer that asks for one, OnAnimatorIK(layer) to the object's components,
 //      with the animator taking IK goals meanwhile.
-// Created with the runtime's first animator.
+// Then the clip animations (Animation) advance by the same delta, in the order they were
+// first enabled. Created with the runtime's first animator or clip animation.
 class AnimationPhase {
 public:
     AnimationPhase();
     static void Track(Animator* animator);
+    static void Track(Animation* animation);
     static AnimationPhase& Current();
     void Run(float deltaTime);
 
@@ -35,7 +38,10 @@ private:
     void RootMotion(Animator& animator);
     void IKPasses(Animator& animator);
 
+    void AdvanceClips(float deltaTime);
+
     std::vector<Handle<Animator>> animators_;
+    std::vector<Handle<Animation>> clips_;
     bool dirty_ = false;
     std::unordered_map<std::type_index, bool> takers_;
 };
