@@ -1,0 +1,48 @@
+#include "engine/core/handle_types.h"
+#include "engine/reflection/registration.h"
+#include "engine/ui/widgets/panel.h"
+#include "engine/ui/widgets/ui_root.h"
+#include "engine/ui/widgets/widget.h"
+
+RTTR_REGISTRATION
+{
+    using namespace Engine::Widgets;
+    using Engine::Reflection::Class;
+    using Engine::Reflection::Enum;
+    Enum<WidgetPivot>("Engine.Widgets.WidgetPivot",
+                      {{"TopLeft", WidgetPivot::TopLeft},
+                       {"Top", WidgetPivot::Top},
+                       {"TopRight", WidgetPivot::TopRight},
+                       {"Left", WidgetPivot::Left},
+                       {"Center", WidgetPivot::Center},
+                       {"Right", WidgetPivot::Right},
+                       {"BottomLeft", WidgetPivot::BottomLeft},
+                       {"Bottom", WidgetPivot::Bottom},
+                       {"BottomRight", WidgetPivot::BottomRight}});
+    Class<Widget>("Engine.Widgets.Widget")
+        .Property("pivot", &Widget::pivot, &Widget::SetPivot)
+        .Property("width", &Widget::width, &Widget::SetWidth)
+        .Property("height", &Widget::height, &Widget::SetHeight)
+        .Property("color", &Widget::color, &Widget::SetColor)
+        .Property("depth", &Widget::depth, &Widget::SetDepth);
+    Engine::HandleTypes::Register<Widget>();
+
+    Enum<UiRootScaling>("Engine.Widgets.UiRootScaling",
+                        {{"Flexible", UiRootScaling::Flexible}, {"Constrained", UiRootScaling::Constrained}});
+    Class<UiRoot>("Engine.Widgets.UiRoot")
+        .Field("scalingStyle", &UiRoot::scalingStyle)
+        .Field("manualHeight", &UiRoot::manualHeight)
+        .Field("minimumHeight", &UiRoot::minimumHeight)
+        .Field("maximumHeight", &UiRoot::maximumHeight);
+    Engine::HandleTypes::Register<UiRoot>();
+
+    Class<Panel>("Engine.Widgets.Panel")
+        .Property("alpha", &Panel::alpha, &Panel::SetAlpha)
+        .Field("depth", &Panel::depth)
+        .Field("sortingLayerName", &Panel::sortingLayerName)
+        .Field("sortingOrder", &Panel::sortingOrder)
+        .Field("clipping", &Panel::clipping)
+        .Field("baseClipRegion", &Panel::baseClipRegion)
+        .Field("clipOffset", &Panel::clipOffset);
+    Engine::HandleTypes::Register<Panel>();
+}
