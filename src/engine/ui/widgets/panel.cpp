@@ -5,6 +5,7 @@
 #include "engine/core/sorting_layers.h"
 #include "engine/math/mathf.h"
 #include "engine/rendering/screen.h"
+#include "engine/ui/widgets/panel_draw_source.h"
 #include "engine/ui/widgets/ui_root.h"
 #include "engine/ui/widgets/widget.h"
 
@@ -58,6 +59,10 @@ Vector4 Panel::finalClipRegion() const
     return {0.0f, 0.0f, static_cast<float>(Screen::width()) * adjustment,
             static_cast<float>(Screen::height()) * adjustment};
 }
+
+void Panel::OnEnable() { PanelDrawSource::Register(this); }
+
+void Panel::OnDisable() { PanelDrawSource::Unregister(this); }
 
 std::vector<Widget*> Panel::widgets() const
 {

@@ -45,6 +45,10 @@ public:
     // order. The clip rectangle is the final clip region in the panel's space.
     std::vector<CanvasDraw> BuildDrawCalls() const;
 
+    // Joins the frame's draw list while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float alpha_ = 1.0f;
 };

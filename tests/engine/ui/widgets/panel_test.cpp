@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
+#include "engine/rendering/camera.h"
 #include "engine/rendering/screen.h"
+#include "engine/ui/canvas_render_phase.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/ui_root.h"
 #include "engine/ui/widgets/widget_fixture.h"
@@ -105,6 +107,32 @@ TEST_F(PanelTest, AlphaStaysWithinZeroAndOneAndRefusesAnUndefinedValue)
     panel->SetAlpha(std::nanf(""));
     EXPECT_FLOAT_EQ(panel->alpha(), 0.0f);
     EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, "Panel 'Panel' got an undefined alpha; it keeps its alpha"));
+}
+
+TEST_F(PanelTest, EnabledPanelsJoinTheFrameDrawListBySortingThenDepth)
+{
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("UI Camera");
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 5;
+    struct Spec {
+        const char* name;
+        int layer, order, depth;
+    };
+    const Spec specs[] = {{"Late", 0, 2, 0}, {"Deep", 0, 1, 9}, {"Shallow", 0, 1, 1}, {"Camera", 5, 7, 0}, {"Off", 0, 0, 0}};
+    for (const Spec& spec : specs) {
+        Panel* panel = MakePanel(std::string(spec.name) + " Panel", nullptr);
+        panel->sceneObject()->SetLayer(spec.layer);
+        panel->sortingOrder = spec.order;
+        panel->depth = spec.depth;
+        MakeWidget<QuadWidget>(spec.name, panel->transform(), 10, 10);
+        if (std::string(spec.name) == "Off")
+            panel->SetEnabled(false);
+    }
+
+    const Engine::CanvasDrawList list = Engine::CanvasRenderPhase::BuildDrawList();
+    EXPECT_EQ(Names(list.draws), (std::vector<std::string>{"Camera", "Shallow", "Deep", "Late"}));
+    EXPECT_EQ(list.draws[0].camera.Get(), camera);
+    EXPECT_FALSE(list.draws[1].camera);
 }
 
 } // namespace
