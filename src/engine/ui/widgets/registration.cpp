@@ -1,5 +1,6 @@
 #include "engine/core/handle_types.h"
 #include "engine/reflection/registration.h"
+#include "engine/ui/widgets/atlas.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/ui_root.h"
 #include "engine/ui/widgets/widget.h"
@@ -45,4 +46,24 @@ RTTR_REGISTRATION
         .Field("baseClipRegion", &Panel::baseClipRegion)
         .Field("clipOffset", &Panel::clipOffset);
     Engine::HandleTypes::Register<Panel>();
+
+    Class<AtlasSprite>("Engine.Widgets.AtlasSprite")
+        .Field("name", &AtlasSprite::name)
+        .Field("x", &AtlasSprite::x)
+        .Field("y", &AtlasSprite::y)
+        .Field("width", &AtlasSprite::width)
+        .Field("height", &AtlasSprite::height)
+        .Field("borderLeft", &AtlasSprite::borderLeft)
+        .Field("borderRight", &AtlasSprite::borderRight)
+        .Field("borderTop", &AtlasSprite::borderTop)
+        .Field("borderBottom", &AtlasSprite::borderBottom)
+        .Field("paddingLeft", &AtlasSprite::paddingLeft)
+        .Field("paddingRight", &AtlasSprite::paddingRight)
+        .Field("paddingTop", &AtlasSprite::paddingTop)
+        .Field("paddingBottom", &AtlasSprite::paddingBottom);
+    Class<Atlas>("Engine.Widgets.Atlas")
+        .Field("texture", &Atlas::texture)
+        .Field("pixelSize", &Atlas::pixelSize)
+        .Field("sprites", &Atlas::sprites);
+    Engine::HandleTypes::Register<Atlas>();
 }
