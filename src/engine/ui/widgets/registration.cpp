@@ -2,6 +2,8 @@
 #include "engine/reflection/registration.h"
 #include "engine/ui/widgets/atlas.h"
 #include "engine/ui/widgets/panel.h"
+#include "engine/ui/widgets/sprite_2d_widget.h"
+#include "engine/ui/widgets/texture_widget.h"
 #include "engine/ui/widgets/ui_root.h"
 #include "engine/ui/widgets/widget.h"
 
@@ -66,4 +68,10 @@ RTTR_REGISTRATION
         .Field("pixelSize", &Atlas::pixelSize)
         .Field("sprites", &Atlas::sprites);
     Engine::HandleTypes::Register<Atlas>();
+
+    Class<TextureWidget>("Engine.Widgets.TextureWidget")
+        .Property("uvRect", &TextureWidget::uvRect, &TextureWidget::SetUvRect);
+    Class<Sprite2DWidget>("Engine.Widgets.Sprite2DWidget");
+    Engine::HandleTypes::Register<TextureWidget>();
+    Engine::HandleTypes::Register<Sprite2DWidget>();
 }

@@ -177,6 +177,14 @@ std::array<Vector3, 4> Widget::localCorners() const
     return {Vector3{x0, y0, 0.0f}, Vector3{x0, y1, 0.0f}, Vector3{x1, y1, 0.0f}, Vector3{x1, y0, 0.0f}};
 }
 
+Rect Widget::localRect() const
+{
+    const Vector2 offset = pivotOffset();
+    const float w = static_cast<float>(width_);
+    const float h = static_cast<float>(height_);
+    return {-offset.x * w, -offset.y * h, w, h};
+}
+
 std::array<Vector3, 4> Widget::worldCorners() const
 {
     std::array<Vector3, 4> corners = localCorners();

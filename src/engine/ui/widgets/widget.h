@@ -3,6 +3,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/component.h"
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/rendering/material.h"
@@ -60,6 +61,8 @@ public:
     // Corners lower left first, then clockwise: upper left, upper right, lower right.
     std::array<Vector3, 4> localCorners() const;
     std::array<Vector3, 4> worldCorners() const;
+    // The rectangle in the widget's own space, the pivot at the origin.
+    Rect localRect() const;
 
     // The geometry must be filled again (and the panel drawn again).
     void MarkAsChanged() { changed_ = true; }
