@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/atlas.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/sprite_2d_widget.h"
+#include "engine/ui/widgets/sprite_widget.h"
 #include "engine/ui/widgets/texture_widget.h"
 #include "engine/ui/widgets/ui_root.h"
 #include "engine/ui/widgets/widget.h"
@@ -74,4 +75,15 @@ RTTR_REGISTRATION
     Class<Sprite2DWidget>("Engine.Widgets.Sprite2DWidget");
     Engine::HandleTypes::Register<TextureWidget>();
     Engine::HandleTypes::Register<Sprite2DWidget>();
+
+    Enum<SpriteDrawType>("Engine.Widgets.SpriteDrawType", {{"Simple", SpriteDrawType::Simple},
+                                                           {"Sliced", SpriteDrawType::Sliced},
+                                                           {"Tiled", SpriteDrawType::Tiled},
+                                                           {"Filled", SpriteDrawType::Filled},
+                                                           {"Advanced", SpriteDrawType::Advanced}});
+    Class<SpriteWidget>("Engine.Widgets.SpriteWidget")
+        .Property("spriteName", &SpriteWidget::spriteName, &SpriteWidget::SetSpriteName)
+        .Property("type", &SpriteWidget::type, &SpriteWidget::SetType)
+        .Property("fillAmount", &SpriteWidget::fillAmount, &SpriteWidget::SetFillAmount);
+    Engine::HandleTypes::Register<SpriteWidget>();
 }
