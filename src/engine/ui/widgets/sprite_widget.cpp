@@ -60,6 +60,8 @@ void SpriteWidget::SetFillAmount(float amount)
 
 const Sprite* SpriteWidget::EngineSprite() const
 {
+    if (!atlas_ && sprite_)
+        spriteStale_ = true; // the atlas is gone: so is its picture
     if (!spriteStale_)
         return sprite_.Get();
     spriteStale_ = false;

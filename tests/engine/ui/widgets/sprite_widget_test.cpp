@@ -112,7 +112,7 @@ TEST_F(SpriteWidgetTest, PaddingStaysEmptyAroundTheDrawnPicture)
     EXPECT_FLOAT_EQ(Position(*coin, 2).y, 26.0f);
 }
 
-TEST_F(SpriteWidgetTest, FilledSpriteAndAMissingEntry)
+TEST_F(SpriteWidgetTest, FilledSpriteAndAMissingEntryOrAtlas)
 {
     SpriteWidget* widget = MakeSprite("Button", SpriteDrawType::Filled);
     widget->SetFillAmount(0.5f);
@@ -124,6 +124,16 @@ TEST_F(SpriteWidgetTest, FilledSpriteAndAMissingEntry)
     widget->FillGeometry();
     EXPECT_EQ(widget->geometry().currentVertCount(), 0);
     EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, "Atlas 'Gui' has no sprite 'Star'"));
+
+    widget->SetSpriteName("Button");
+    widget->FillGeometry();
+    ASSERT_EQ(widget->geometry().currentVertCount(), 4);
+    Engine::Object::DestroyImmediate(atlas_);
+    atlas_ = nullptr;
+    widget->MarkAsChanged();
+    widget->FillGeometry();
+    EXPECT_EQ(widget->geometry().currentVertCount(), 0);
+    EXPECT_EQ(widget->mainTexture(), nullptr);
 }
 
 } // namespace
