@@ -27,6 +27,7 @@ struct RenderState {
     static void Render();
 
     Callback<void()> willRender;
+    Callback<void(std::vector<CanvasDrawGroup>&)> drawSources;
     std::unique_ptr<CanvasDrawBackend> backend = std::make_unique<CanvasDrawRecorder>();
     std::vector<Handle<Canvas>> canvases; // enabled, in enabling order
 };
@@ -152,6 +153,7 @@ void CanvasRenderPhase::Unregister(Canvas* canvas)
 }
 
 Callback<void()>& CanvasRenderPhase::willRenderCanvases() { return State().willRender; }
+Callback<void(std::vector<CanvasDrawGroup>&)>& CanvasRenderPhase::drawSources() { return State().drawSources; }
 
 CanvasDrawBackend& CanvasRenderPhase::backend() { return *State().backend; }
 
@@ -176,6 +178,20 @@ CanvasDrawList CanvasRenderPhase::BuildDrawList()
             place = static_cast<int>(found - cameras.begin());
         }
         CollectRoot(*root, camera, place, batches);
+    }
+    std::vector<CanvasDrawGroup> groups;
+    State().drawSources.Invoke(groups);
+    for (CanvasDrawGroup& group : groups) {
+        int place = 0;
+        if (group.camera) {
+            const auto found = std::find(cameras.begin(), cameras.end(), group.camera);
+            if (found == cameras.end())
+                continue; // its camera does not render
+            place = static_cast<int>(found - cameras.begin());
+        }
+        for (CanvasDraw& draw : group.draws)
+            draw.camera = Handle<Camera>(group.camera);
+        batches.push_back({nullptr, group.camera, place, group.sortingLayer, group.sortingOrder, std::move(group.draws)});
     }
     // Camera canvases first, by camera, then layer and order; overlays last. Stable, with a
     // strict comparison: canvases that sort alike keep their hierarchy order.

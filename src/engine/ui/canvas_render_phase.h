@@ -4,11 +4,23 @@
 #include "engine/rendering/canvas_draw_list.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
+class Camera;
 class Canvas;
 class CanvasDrawRecorder;
+
+// Draws of another retained UI (the widget toolkit's panels) for the frame's list. A group
+// sorts with the canvases by its camera (none: an overlay), sorting layer value and order;
+// after the canvases that sort alike.
+struct CanvasDrawGroup {
+    Camera* camera = nullptr;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    std::vector<CanvasDraw> draws;
+};
 
 // The canvases' part of the render phase, in this order: every root canvas lays itself out
 // for the screen and its camera; the will-render-canvases notice; the layout and graphic
@@ -32,6 +44,8 @@ public:
     static void Unregister(Canvas* canvas);
 
     static Callback<void()>& willRenderCanvases();
+    // Asked for their groups, in subscription order, each time the list is built.
+    static Callback<void(std::vector<CanvasDrawGroup>&)>& drawSources();
 
     static CanvasDrawBackend& backend();
     // Null returns to a new recorder.
