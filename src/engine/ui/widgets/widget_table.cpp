@@ -7,6 +7,8 @@
 #include "engine/math/rect.h"
 #include "engine/rendering/renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/widget.h"
+#include "engine/ui/widgets/widget_bounds.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,11 +19,19 @@ namespace Engine::Widgets {
 namespace {
 
 // The child's extent around its own origin, in the table's units. The one place the table
-// measures a child: it reads the child's rect transform, else the boxes of the renderers on
-// and below it, else nothing (a point). The toolkit widget's bounds below a transform take
-// its place once widgets exist.
+// measures a child: the widgets on and below it, else its rect transform, else the boxes of
+// the renderers on and below it, else nothing (a point).
 Rect ChildExtent(Transform& child)
 {
+    if (child.sceneObject()->GetComponentInChildren<Widget>()) {
+        // Measured in the table's space, so the child's own scale and turn count, then
+        // taken back to the child's origin.
+        const Transform* table = child.parent();
+        const Bounds box = table ? CalculateRelativeWidgetBounds(*table, child) : CalculateRelativeWidgetBounds(child, child);
+        const Vector3 origin = table ? child.localPosition() : Vector3{};
+        return Rect::MinMaxRect(box.min().x - origin.x, box.min().y - origin.y, box.max().x - origin.x,
+                                box.max().y - origin.y);
+    }
     if (const auto* rect = dynamic_cast<const RectTransform*>(&child)) {
         const Rect r = rect->rect();
         const Vector3& scale = child.localScale();

@@ -2,6 +2,7 @@
 
 #include "engine/rendering/mesh.h"
 #include "engine/rendering/renderer.h"
+#include "engine/ui/widgets/widget.h"
 #include "engine/ui/widgets/widget_table.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,31 @@ TEST_F(WidgetTableTest, SizesColumnsAndRowsByTheirLargestChild)
         table_->Reposition();
         EXPECT_THAT(Placed(), ElementsAre(Pair("Wide", c.wide), Pair("Tall", c.tall), Pair("Small", c.small)));
     }
+}
+
+// A child holding widgets is measured by them, in the table's space: its own scale counts,
+// and a widget further down counts with its offset.
+TEST_F(WidgetTableTest, MeasuresChildrenByTheirWidgets)
+{
+    Transform* scaled = AddChild("Scaled");
+    scaled->SetLocalScale(Vector3(2.0f, 2.0f, 1.0f));
+    auto* widget = scaled->sceneObject()->AddComponent<Widgets::Widget>();
+    widget->SetPivot(Widgets::WidgetPivot::Center);
+    widget->SetWidth(4);
+    widget->SetHeight(2);
+    Transform* holder = AddChild("Holder");
+    auto* inner = SceneObject::Create("Inner");
+    inner->SetParent(holder->sceneObject(), false);
+    auto* innerWidget = inner->AddComponent<Widgets::Widget>();
+    innerWidget->SetPivot(Widgets::WidgetPivot::TopLeft);
+    innerWidget->SetWidth(3);
+    innerWidget->SetHeight(6);
+    // Placed after the pivot, which moves the object to keep the rectangle where it was.
+    inner->transform()->SetLocalPosition(Vector3(1.0f, 0.0f, 0.0f));
+
+    table_->Reposition();
+    // Scaled spans x -4..4 and y -2..2; Holder spans x 1..4 and y -6..0 around its origin.
+    EXPECT_THAT(Placed(), ElementsAre(Pair("Scaled", Vector2(4.0f, -2.0f)), Pair("Holder", Vector2(7.0f, 0.0f))));
 }
 
 // A child without a rectangle is measured by the boxes of the renderers on it and below it;
