@@ -130,6 +130,22 @@ TEST_F(SceneObjectRuntimeTest, AMissingOrBrokenControllerLeavesAnInertComponent)
     EXPECT_TRUE(TakeJournal().empty());
 }
 
+// Tools load scenes outside play: the component neither copies its controller nor writes
+// "Self" into it, which would raise PlayingOnlyException.
+TEST_F(SceneObjectRuntimeTest, OutsidePlayTheComponentStaysIdle)
+{
+    SceneObjectController* door = Controller("door");
+    SceneObjectRuntime* component = nullptr;
+    {
+        Engine::ScopedPlayMode editing(false);
+        component = Component(door);
+    }
+    EXPECT_EQ(component->Runtime(), nullptr);
+    EXPECT_EQ(log_.Count(Engine::LogType::Exception), 0);
+    EXPECT_FALSE(log_.Contains("Missing controller assignment."));
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
 TEST_F(SceneObjectRuntimeTest, DestroyingTheComponentDisposesWithoutExits)
 {
     SceneObjectRuntime* component = Component(Controller("door"));
