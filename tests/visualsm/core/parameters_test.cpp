@@ -1,11 +1,13 @@
 #include "visualsm/machine_test.h"
 
+#include "visualsm/core/graph_utilities.h"
 #include "visualsm/core/parameter_references.h"
 #include "foundation/singletons/exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace VisualSmTests {
@@ -129,6 +131,18 @@ TEST_F(ParametersTest, FloatsBecomeIntegersTowardZeroAndSaturate)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IntParameter(c.from).Value(), c.expected) << c.from;
+}
+
+// Hashes are kept in saved records and compared across machines: the known answers of
+// 32-bit FNV-1a, read as signed.
+TEST_F(ParametersTest, NameHashIsFnv1aReadAsSigned)
+{
+    const struct {
+        const char* text;
+        std::uint32_t hash;
+    } cases[] = {{"", 0x811C9DC5u}, {"a", 0xE40C292Cu}, {"foobar", 0xBF9CF968u}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Qor::Graphs::GraphUtilities::StringToHash(c.text), static_cast<std::int32_t>(c.hash)) << c.text;
 }
 
 TEST_F(ParametersTest, NamesAndHashesFollowTheDefinitionSetters)
