@@ -1,6 +1,7 @@
 #include "visualsm/machine_test.h"
 
 #include "visualsm/core/graph_utilities.h"
+#include "visualsm/core/parameter_record.h"
 #include "visualsm/core/parameter_references.h"
 #include "foundation/singletons/exceptions.h"
 
@@ -128,6 +129,8 @@ TEST_F(ParametersTest, FloatsBecomeIntegersTowardZeroAndSaturate)
         {std::nanf(""), 0},
         {std::numeric_limits<float>::infinity(), std::numeric_limits<int>::max()},
         {-1e20f, std::numeric_limits<int>::min()},
+        {1e10f, std::numeric_limits<int>::max()},
+        {-std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IntParameter(c.from).Value(), c.expected) << c.from;
@@ -153,6 +156,25 @@ TEST_F(ParametersTest, NamesAndHashesFollowTheDefinitionSetters)
     speed->SetParameterName("fast");
     EXPECT_EQ(speed->Hash(), Engine::NameHash("fast"));
     EXPECT_EQ(build.Controller()->FindParameter(Engine::NameHash("fast")), 0);
+}
+
+// Saved records are matched to parameters by name alone: a stale hash does not stop a
+// record, and a record of an unknown name with a known hash is not applied.
+TEST_F(ParametersTest, RecordsInitializeParametersByNameOnly)
+{
+    SerializedParameter* mood = build.Parameter("mood", ParameterType::Float);
+    SerializedParameter* pace = build.Parameter("pace", ParameterType::Float);
+    ParameterRecord byName;
+    byName.name = "mood";
+    byName.hash = Engine::NameHash("other");
+    byName.floatValue = 2.5f;
+    ParameterRecord byHash;
+    byHash.name = "renamed";
+    byHash.hash = pace->Hash();
+    byHash.floatValue = 7.0f;
+    build.Controller()->InitializeParameters({byName, byHash});
+    EXPECT_EQ(mood->Get<Slot::Float>(), 2.5f);
+    EXPECT_EQ(pace->Get<Slot::Float>(), 0.0f);
 }
 
 TEST_F(ParametersTest, ControllerLookupsSkipDeadEntriesButKeepTheirIndex)

@@ -146,6 +146,24 @@ TEST_F(SceneObjectRuntimeTest, OutsidePlayTheComponentStaysIdle)
     EXPECT_TRUE(TakeJournal().empty());
 }
 
+TEST_F(SceneObjectRuntimeTest, AnActionFindsItsRuntimeOnlyInASceneObjectMachine)
+{
+    using Qor::SceneObjectStateMachine::AbstractAction;
+    auto* plain = build.Action<AbstractAction>(build.State(build.Root(), "A"), "plain");
+    auto machine = Run();
+    EXPECT_EQ(Copy(*machine, plain)->Runtime(), nullptr);
+
+    SceneObjectController* door = Controller("door");
+    auto* state = door->StateMachine()->DefaultState();
+    auto* action = Engine::DataAsset::Create<AbstractAction>();
+    action->parent = state;
+    state->actions.emplace_back(action);
+    SceneObjectRuntime* component = Component(door);
+    AbstractAction* copy = CopyOf(*component->Runtime()->Controller(), action);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(static_cast<StateMachineRuntime*>(copy->Runtime()), component->Runtime());
+}
+
 TEST_F(SceneObjectRuntimeTest, DestroyingTheComponentDisposesWithoutExits)
 {
     SceneObjectRuntime* component = Component(Controller("door"));
