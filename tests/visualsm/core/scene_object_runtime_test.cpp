@@ -1,6 +1,8 @@
 #include "visualsm/machine_test.h"
 
 #include "visualsm/core/scene_object_runtime.h"
+#include "engine/core/component_events.h"
+#include "foundation/singletons/cached_component.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,27 @@ TEST_F(SceneObjectRuntimeTest, SynchronisingOverridesFollowsTheControllersParame
     EXPECT_EQ(names, (std::vector<std::string>{"speed", "count", "Self", "flag"}));
     EXPECT_EQ(component->ParameterOverrides()[0].floatValue, 1.5f);
     EXPECT_EQ(component->ParameterOverrides()[1].intValue, 7);
+}
+
+TEST_F(SceneObjectRuntimeTest, TheIkPassReachesTheStateWithItsLayer)
+{
+    Component(Controller("door"));
+    TakeJournal();
+    Engine::DeliverHook(*object, &Engine::Component::OnAnimatorIK, 2);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"door.ik2"}));
+}
+
+// While the application quits, the engine tears everything down itself: the component
+// leaves its copy alone.
+TEST_F(SceneObjectRuntimeTest, DestroyDuringShutdownLeavesTheCopy)
+{
+    SceneObjectRuntime* component = Component(Controller("door"));
+    Engine::Handle<StateMachineController> copy(component->Runtime()->Controller());
+    Qor::CachedComponent::SetIsApplicationShuttingDown(true);
+    Engine::Object::DestroyImmediate(object);
+    Qor::CachedComponent::SetIsApplicationShuttingDown(false);
+    Step();
+    EXPECT_TRUE(copy);
 }
 
 TEST_F(SceneObjectRuntimeTest, DestroyingTheComponentDisposesWithoutExits)
