@@ -4,6 +4,8 @@
 // two transitions whose conditions fail. Reported: the six steps of one frame, the whole
 // frame around them, the heap allocations per frame once running (operator new is counted),
 // and one copy of the graph.
+#include "allocation_counter.h"
+
 #include "behaviour/actions/float_math_actions.h"
 #include "behaviour/actions/parameter_actions.h"
 #include "behaviour/actions/random_actions.h"
@@ -22,51 +24,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-} // namespace
-
-// Every allocation of the program is counted; the benchmarks read the count around frames.
-// The replacements pair malloc with free, which g++ cannot tell once it inlines them.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace BehaviourBench {
 
@@ -241,7 +204,7 @@ struct Hotel {
 void ReportAllocations(benchmark::State& state, long long before)
 {
     state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
+        static_cast<double>(Bench::Allocations() - before) /
         static_cast<double>(state.iterations()));
 }
 
@@ -249,7 +212,7 @@ void ReportAllocations(benchmark::State& state, long long before)
 void BM_SixRunnerSteps(benchmark::State& state)
 {
     Hotel hotel;
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = Bench::Allocations();
     for (auto _ : state)
         for (StateMachineBehaviour* runner : hotel.runners)
             runner->Update();
@@ -266,7 +229,7 @@ BENCHMARK(BM_SixRunnerSteps)->Unit(benchmark::kMicrosecond);
 void BM_SixRunnerFrame(benchmark::State& state)
 {
     Hotel hotel;
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = Bench::Allocations();
     for (auto _ : state)
         hotel.runtime.Step(kFrame);
     ReportAllocations(state, before);
@@ -280,11 +243,11 @@ void BM_CopyGraph(benchmark::State& state)
     StateMachine::StateMachine* graph = BuildGraph();
     long long copying = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = Bench::Allocations();
         auto* copy = Engine::DataAsset::Create<StateMachine::StateMachine>();
         StateMachine::StateMachine::Copy(graph, copy);
         benchmark::DoNotOptimize(copy);
-        copying += allocations.load(std::memory_order_relaxed) - before;
+        copying += Bench::Allocations() - before;
         state.PauseTiming();
         copy->DeleteStates();
         copy->DeleteParameters();

@@ -1,8 +1,10 @@
+#include "visualsm/core/next_node_cycles.h"
 #include "visualsm/core/parameter_attribute.h"
 #include "visualsm/core/parameter_fields.h"
 #include "visualsm/core/parameter_references.h"
 #include "visualsm/core/serialized_state_machine.h"
 #include "visualsm/core/state_machine_controller.h"
+#include "engine/animation/name_hash.h"
 #include "foundation/extensions/type_extension.h"
 #include "foundation/verifier/asset_verifier.h"
 
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,6 +65,7 @@ public:
         for (std::size_t i = 0; i < controller_.parameterList.size(); ++i)
             if (!controller_.parameterList[i])
                 Error(At("parameterList", i), "an empty entry; no runtime can copy this controller");
+        CheckParameterNames();
         Qor::Graphs::SerializedGraph* root = controller_.Graph();
         if (!root) {
             Error("rootGraph", "no root graph");
@@ -71,9 +75,62 @@ public:
         tree_.push_back(root);
         nodes_ = root->NodesRecursive();
         CheckGraph(*root, "rootGraph");
+        CheckNextNodeCycles();
     }
 
 private:
+    // Parameters are found by name and by the name's hash: the first of a name hides the
+    // others, two names of one hash answer for each other, and a stored hash that is not the
+    // name's is found by neither.
+    void CheckParameterNames()
+    {
+        const auto& list = controller_.parameterList;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Parameters::SerializedParameter* parameter = list[i].Get();
+            if (!parameter)
+                continue;
+            const std::string at = At("parameterList", i);
+            const std::int32_t nameHash = Engine::NameHash(parameter->Name());
+            if (parameter->Hash() != nameHash)
+                Add(at + ".hash", MessageSeverity::Warning,
+                    "the stored hash " + std::to_string(parameter->Hash()) + " is not the hash of '" +
+                        parameter->Name() + "' (" + std::to_string(nameHash) + ")");
+            for (std::size_t j = 0; j < i; ++j) {
+                const Parameters::SerializedParameter* earlier = list[j].Get();
+                if (!earlier)
+                    continue;
+                if (earlier->Name() == parameter->Name())
+                    Add(at, MessageSeverity::Warning,
+                        "a second parameter named '" + parameter->Name() + "'; the one at " + At("parameterList", j) +
+                            " is found first");
+                else if (Engine::NameHash(earlier->Name()) == nameHash)
+                    Error(at, "'" + parameter->Name() + "' has the same hash as '" + earlier->Name() + "' at " +
+                                  At("parameterList", j));
+            }
+        }
+    }
+
+    void CheckNextNodeCycles()
+    {
+        std::vector<Qor::Graphs::SerializedTransition*> from;
+        for (const auto& [transition, place] : transitions_)
+            from.push_back(transition);
+        for (const auto& loop : NextNodeCycles::Find(from)) {
+            std::string path;
+            for (Qor::Graphs::SerializedTransition* transition : loop)
+                path += (path.empty() ? "" : " -> ") + PlaceOf(transition);
+            Error(PlaceOf(loop.front()), "its next node is decided in a loop that reaches no state: " + path);
+        }
+    }
+
+    std::string PlaceOf(const Qor::Graphs::SerializedTransition* transition) const
+    {
+        for (const auto& [known, place] : transitions_)
+            if (known == transition)
+                return place;
+        return "'" + transition->name() + "'";
+    }
+
     bool InTree(const Qor::Graphs::SerializedGraph* graph) const
     {
         return std::find(tree_.begin(), tree_.end(), graph) != tree_.end();
@@ -122,6 +179,8 @@ private:
                 Error(at + ".sourceGraph", "the graph it leaves is not a child of the graph that holds it");
             if (auto* withConditions = dynamic_cast<SerializedTransition*>(t))
                 CheckTransition(*withConditions, at);
+            else
+                transitions_.emplace_back(t, at);
         }
         for (std::size_t i = 0; i < graph.nodes.size(); ++i)
             if (Qor::Graphs::SerializedNode* node = graph.nodes[i].Get())
@@ -154,6 +213,7 @@ private:
 
     void CheckTransition(SerializedTransition& transition, const std::string& place)
     {
+        transitions_.emplace_back(&transition, place);
         if (transition.destination && !InTree(transition.destination.Get()))
             Error(place + ".destination", "'" + transition.destination->name() + "' is not a node of this controller");
         if (transition.destinationGraph && !InTree(transition.destinationGraph.Get()))
@@ -217,6 +277,8 @@ private:
     std::vector<Report>& reports_;
     std::vector<Qor::Graphs::SerializedGraph*> tree_;
     std::vector<Qor::Graphs::SerializedNode*> nodes_;
+    // Every transition met, with where it is, in file order.
+    std::vector<std::pair<Qor::Graphs::SerializedTransition*, std::string>> transitions_;
 };
 
 void VerifyController(const std::string& file, Engine::DataAsset& asset, std::vector<Report>& reports)

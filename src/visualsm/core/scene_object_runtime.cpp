@@ -38,8 +38,8 @@ std::shared_ptr<Qor::StateMachine::StateMachineRuntime> SceneObjectRuntime::Crea
 void SceneObjectRuntime::BindSelf()
 {
     if (Qor::StateMachine::StateMachineController* runtimeController = RuntimeController())
-        if (runtimeController->HasParameter("Self"))
-            runtimeController->Set<Qor::StateMachine::Parameters::Slot::Object>("Self", sceneObject());
+        if (runtimeController->HasParameter(kSelfParameter))
+            runtimeController->Set<Qor::StateMachine::Parameters::Slot::Object>(kSelfParameter, sceneObject());
 }
 
 void SceneObjectRuntime::SetController(SceneObjectController* newController, bool start)

@@ -11,6 +11,9 @@ namespace Qor::SceneObjectStateMachine {
 class SceneObjectRuntime : public Qor::StateMachine::AbstractStateMachineRuntimeBehaviour {
     RTTR_ENABLE(Qor::StateMachine::AbstractStateMachineRuntimeBehaviour)
 public:
+    // The parameter bound to the component's own object, after the overrides.
+    static constexpr const char* kSelfParameter = "Self";
+
     Engine::Handle<SceneObjectController> controller;
     bool playOnAwake = true;
 

@@ -1,5 +1,6 @@
 #include "visualsm/core/state_machine_runtime_behaviour.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@ using Parameters::SerializedParameter;
 void AbstractStateMachineRuntimeBehaviour::Awake()
 {
     CachedComponent::Awake();
+    // Tools load scenes outside play too (the asset verifier among them); a machine runs
+    // only in play, where its parameters have run-time slots to write.
+    if (!Engine::Application::isPlaying())
+        return;
     InitializeStateMachineRuntime();
 }
 

@@ -78,20 +78,13 @@ Graphs::SerializedNode* SerializedTransition::GetNextNode()
         return resolution.Allowed() ? next : nullptr;
     }
 
-    Graphs::SerializedGraph* left = nullptr;
-    Graphs::SerializedGraph* parentGraph = nullptr;
-    if (Graphs::SerializedNode* state = source.Get()) {
-        left = state->Parent();
-        if (left)
-            parentGraph = left->Parent() ? left->Parent() : left;
-    } else if ((left = sourceGraph.Get())) {
-        parentGraph = left->Parent();
-    }
+    const ExitRoute route = Exit();
+    Graphs::SerializedGraph* parentGraph = route.parent;
     if (!parentGraph)
         return Graphs::SerializedTransition::GetNextNode();
 
     std::vector<Graphs::SerializedTransition*> leaving;
-    parentGraph->GetGraphTransitions(leaving, left);
+    parentGraph->GetGraphTransitions(leaving, route.left);
     Graphs::SerializedNode* next = Graphs::GraphUtilities::ValidateTransitions(leaving);
     if (!next && resolution.Allowed())
         next = parentGraph->GetFirstValidNode();
@@ -122,6 +115,19 @@ std::vector<rttr::type> SerializedTransition::ConditionTypes() const
 Conditions::SerializedCondition* SerializedTransition::GetConditionAt(int index) const
 {
     return index >= 0 && index < NumConditions() ? conditions[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+SerializedTransition::ExitRoute SerializedTransition::Exit() const
+{
+    ExitRoute route;
+    if (Graphs::SerializedNode* state = source.Get()) {
+        route.left = state->Parent();
+        if (route.left)
+            route.parent = route.left->Parent() ? route.left->Parent() : route.left;
+    } else if ((route.left = sourceGraph.Get())) {
+        route.parent = route.left->Parent();
+    }
+    return route;
 }
 
 bool SerializedTransition::IsExit() const

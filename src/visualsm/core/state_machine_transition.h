@@ -36,6 +36,13 @@ public:
     int NumConditions() const { return static_cast<int>(conditions.size()); }
     Conditions::SerializedCondition* GetConditionAt(int index) const;
     bool IsExit() const;
+    // Where an exit goes: the graph it leaves and the graph whose graph transitions (else
+    // whose first valid node) continue it. No parent when there is nowhere to continue.
+    struct ExitRoute {
+        Graphs::SerializedGraph* left = nullptr;
+        Graphs::SerializedGraph* parent = nullptr;
+    };
+    ExitRoute Exit() const;
     bool IsEntryTransition() const;
     bool IsAnyStateTransition() const;
     void CollectObjectsUsingParameters(std::vector<Parameters::AbstractParameter*>& list);

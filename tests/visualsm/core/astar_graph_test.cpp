@@ -2,6 +2,7 @@
 
 #include "visualsm/core/astar.h"
 #include "visualsm/core/astar_graph.h"
+#include "visualsm/core/parameter_conditions.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,46 @@ TEST_F(AstarGraphTest, PathsTakeTheFewestTransitionsWhateverTheirConditions)
     EXPECT_EQ(none, (Nodes{a, c})); // no path: the list is only reversed
 }
 
+TEST_F(AstarGraphTest, TiesGoToTheFirstEnqueuedAndCyclesAreWalkedOnce)
+{
+    SerializedState* a = build.State(build.Root(), "A");
+    SerializedState* b = build.State(build.Root(), "B");
+    SerializedState* c = build.State(build.Root(), "C");
+    SerializedState* d = build.State(build.Root(), "D");
+    build.Transition(a, b);
+    build.Transition(a, c);
+    build.Transition(b, d);
+    build.Transition(c, d);
+    build.Transition(d, a);
+
+    Nodes tie;
+    GraphControllerExtension::GetPath(*build.Root(), tie, a, d);
+    EXPECT_EQ(tie, (Nodes{a, b, d}));
+    Nodes round;
+    GraphControllerExtension::GetPath(*build.Root(), round, b, c);
+    EXPECT_EQ(round, (Nodes{b, d, a, c}));
+}
+
+// Finding the next nodes asks a machine's entry transitions, and the one chosen is told it
+// was taken: its trigger is spent by the query.
+TEST_F(AstarGraphTest, APathIntoAMachineLandsOnItsEntryTargetAndSpendsTheTrigger)
+{
+    SerializedState* a = build.State(build.Root(), "A");
+    SerializedStateMachine* sub = build.Machine(build.Root(), "Sub");
+    build.State(sub, "First");
+    SerializedState* chosen = build.State(sub, "Chosen");
+    auto* fire = build.Parameter("fire", Parameters::ParameterType::Trigger);
+    auto* trigger = build.Condition<Conditions::Parameter::TriggerCondition>(build.Entry(sub, chosen), "fire");
+    trigger->parameter.parameter = fire;
+    build.Transition(a, nullptr, sub);
+
+    build.Controller()->SetTrigger("fire");
+    Nodes path;
+    GraphControllerExtension::GetPath(*build.Root(), path, a, chosen);
+    EXPECT_EQ(path, (Nodes{a, chosen}));
+    EXPECT_FALSE(fire->Get<Parameters::Slot::Bool>());
+}
+
 TEST_F(AstarGraphTest, NeighboursAreKeptOnceWithTheirFirstTransition)
 {
     SerializedState* a = build.State(build.Root(), "A");
@@ -60,12 +101,12 @@ TEST_F(AstarGraphTest, MissingEndsAreLoggedAndAnEmptyQueueRefusesToDequeue)
     SerializedState* a = build.State(build.Root(), "A");
     ControllerBuilder other("Other");
     SerializedState* elsewhere = other.State(other.Root(), "Elsewhere");
-    Nodes path;
+    Nodes path{a};
     GraphControllerExtension::GetPath(*build.Root(), path, elsewhere, a);
     EXPECT_TRUE(log_.Contains("Start node not found"));
     GraphControllerExtension::GetPath(*build.Root(), path, a, elsewhere);
     EXPECT_TRUE(log_.Contains("End node not found"));
-    EXPECT_TRUE(path.empty());
+    EXPECT_EQ(path, (Nodes{a}));
 
     Qor::Graphs::Astar::PriorityQueue<double, int> queue;
     queue.Enqueue(1.0, 1);

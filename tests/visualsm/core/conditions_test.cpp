@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace VisualSmTests {
 namespace {
@@ -81,6 +83,24 @@ TEST_F(ConditionsTest, ValueComparisonsUseTheirTolerances)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.holds(), c.expected) << c.name;
+}
+
+// Two slots holding equal values are still two instances: only the same object is equal.
+TEST_F(ConditionsTest, InstancesCompareByIdentity)
+{
+    auto* a = build.Parameter("a", Parameters::ParameterType::Instance);
+    auto* b = build.Parameter("b", Parameters::ParameterType::Instance);
+    CompareInstance compare;
+    compare.parameterA.parameter = a;
+    compare.parameterB.parameter = b;
+    const auto shared = std::make_shared<std::string>("cat");
+    a->Set<Slot::Instance>(Engine::InstanceValue(shared));
+    b->Set<Slot::Instance>(Engine::InstanceValue(std::make_shared<std::string>("cat")));
+    EXPECT_FALSE(compare.Validate());
+    b->Set<Slot::Instance>(Engine::InstanceValue(shared));
+    EXPECT_TRUE(compare.Validate());
+    compare.equals = Parameters::BoolParameter(false);
+    EXPECT_FALSE(compare.Validate());
 }
 
 TEST_F(ConditionsTest, StringOrderFollowsTheCultureNotTheCodeUnits)

@@ -48,6 +48,9 @@ struct Expected {
 // that keeps every rule passes.
 TEST_F(ControllerVerifierRulesTest, EachRuleIsReportedAgainstItsOwnController)
 {
+    const auto runtimeIn = [](const std::string& object) {
+        return "scenes/Runtimes.json: object '" + object + "', component 'Qor.SceneObjectStateMachine.SceneObjectRuntime'";
+    };
     const auto E = MessageSeverity::Error;
     const auto W = MessageSeverity::Warning;
     const std::vector<Expected> expected = {
@@ -58,6 +61,16 @@ TEST_F(ControllerVerifierRulesTest, EachRuleIsReportedAgainstItsOwnController)
         {"resources/Dangling.json", "rootGraph.nodes[0].transitions[0].destination", E, "'Stray' is not a node of this controller"},
         {"resources/Dangling.json", "rootGraph.graphTransitions[0].sourceGraph", E, "not a child of the graph that holds it"},
         {"resources/NoStart.json", "rootGraph.childGraphs[0]", W, "No first valid state found."},
+        {"resources/ParameterNames.json", "parameterList[1]", W, "a second parameter named 'speed'"},
+        {"resources/ParameterNames.json", "parameterList[3]", E, "'liquid' has the same hash as 'costarring'"},
+        {"resources/ParameterNames.json", "parameterList[4].hash", W, "is not the hash of 'knocks'"},
+        {runtimeIn("Unassigned"), "controller", E, "\"Missing controller assignment.\""},
+        {runtimeIn("Overridden"), "parameterOverrides[1].parameterName", W, "'gone' is not a parameter"},
+        {runtimeIn("Overridden"), "parameterOverrides[3].parameterName", W, "\"Self\" is set"},
+        {"resources/NextNodeLoop.json", "rootGraph.childGraphs[0].entryTransitions[0]", E,
+         "a loop that reaches no state: rootGraph.childGraphs[0].entryTransitions[0]"},
+        {"resources/NextNodeLoop.json", "rootGraph.graphTransitions[0]", E,
+         "a loop that reaches no state: rootGraph.graphTransitions[0]"},
         {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[0].parameterA", W,
          "bound to 'count', a parameter of another kind"},
         {"resources/BadReferences.json", "rootGraph.nodes[0].transitions[0].conditions[0].parameterB", W,
@@ -81,7 +94,7 @@ TEST_F(ControllerVerifierRulesTest, EachRuleIsReportedAgainstItsOwnController)
     const std::vector<Report> reports = Qor::AssetVerifier::VerifyContent();
     std::vector<bool> matched(expected.size(), false);
     for (const Report& report : reports) {
-        if (!std::filesystem::exists(Engine::Content::Path(report.where)))
+        if (!std::filesystem::exists(Engine::Content::Path(report.where.substr(0, report.where.find(": ")))))
             continue;
         bool known = false;
         for (std::size_t i = 0; i < expected.size(); ++i) {

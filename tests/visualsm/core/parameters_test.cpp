@@ -1,11 +1,14 @@
 #include "visualsm/machine_test.h"
 
+#include "visualsm/core/graph_utilities.h"
+#include "visualsm/core/parameter_record.h"
 #include "visualsm/core/parameter_references.h"
 #include "foundation/singletons/exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace VisualSmTests {
@@ -126,9 +129,23 @@ TEST_F(ParametersTest, FloatsBecomeIntegersTowardZeroAndSaturate)
         {std::nanf(""), 0},
         {std::numeric_limits<float>::infinity(), std::numeric_limits<int>::max()},
         {-1e20f, std::numeric_limits<int>::min()},
+        {1e10f, std::numeric_limits<int>::max()},
+        {-std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IntParameter(c.from).Value(), c.expected) << c.from;
+}
+
+// Hashes are kept in saved records and compared across machines: the known answers of
+// 32-bit FNV-1a, read as signed.
+TEST_F(ParametersTest, NameHashIsFnv1aReadAsSigned)
+{
+    const struct {
+        const char* text;
+        std::uint32_t hash;
+    } cases[] = {{"", 0x811C9DC5u}, {"a", 0xE40C292Cu}, {"foobar", 0xBF9CF968u}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Qor::Graphs::GraphUtilities::StringToHash(c.text), static_cast<std::int32_t>(c.hash)) << c.text;
 }
 
 TEST_F(ParametersTest, NamesAndHashesFollowTheDefinitionSetters)
@@ -139,6 +156,25 @@ TEST_F(ParametersTest, NamesAndHashesFollowTheDefinitionSetters)
     speed->SetParameterName("fast");
     EXPECT_EQ(speed->Hash(), Engine::NameHash("fast"));
     EXPECT_EQ(build.Controller()->FindParameter(Engine::NameHash("fast")), 0);
+}
+
+// Saved records are matched to parameters by name alone: a stale hash does not stop a
+// record, and a record of an unknown name with a known hash is not applied.
+TEST_F(ParametersTest, RecordsInitializeParametersByNameOnly)
+{
+    SerializedParameter* mood = build.Parameter("mood", ParameterType::Float);
+    SerializedParameter* pace = build.Parameter("pace", ParameterType::Float);
+    ParameterRecord byName;
+    byName.name = "mood";
+    byName.hash = Engine::NameHash("other");
+    byName.floatValue = 2.5f;
+    ParameterRecord byHash;
+    byHash.name = "renamed";
+    byHash.hash = pace->Hash();
+    byHash.floatValue = 7.0f;
+    build.Controller()->InitializeParameters({byName, byHash});
+    EXPECT_EQ(mood->Get<Slot::Float>(), 2.5f);
+    EXPECT_EQ(pace->Get<Slot::Float>(), 0.0f);
 }
 
 TEST_F(ParametersTest, ControllerLookupsSkipDeadEntriesButKeepTheirIndex)

@@ -55,6 +55,7 @@ TEST_F(RecordTest, ARecordFollowsItsControllerAndKeepsTheLastOfTwinNames)
     EXPECT_EQ(record.Get<Slot::Float>("speed"), 4.0f);
     EXPECT_EQ(record.Get<Slot::Int>("missing"), 0);
     EXPECT_TRUE(log_.Contains("Parameter: missing cannot be found!"));
+    EXPECT_EQ(record.Get<Slot::Color>("missing"), Engine::Color(0, 0, 0, 1));
 }
 
 TEST_F(RecordTest, ReadBackRecordsRebuildTheirTables)
