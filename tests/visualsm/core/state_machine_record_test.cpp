@@ -71,6 +71,21 @@ TEST_F(RecordTest, ReadBackRecordsRebuildTheirTables)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Get<Slot::Int>("mood"), 3);
     EXPECT_EQ(back->Get<Slot::Int>(Engine::NameHash("mood")), 3);
+
+    // A damaged copy reads as no record, with the reason logged, and never as a half-read one.
+    std::string cut = *text;
+    cut.resize(cut.size() / 2);
+    std::string flipped = *text;
+    flipped[flipped.size() / 2] = flipped[flipped.size() / 2] == 'A' ? 'B' : 'A';
+    for (const std::string& damaged : {cut, std::string("not base64 at all!"), flipped}) {
+        SCOPED_TRACE(damaged);
+        log_.Clear();
+        const auto broken = Qor::CustomSerializer::DeserializeFromString<std::shared_ptr<TestRecord>>(damaged);
+        if (broken) // a flipped byte inside a value may still read; then the table is whole
+            EXPECT_EQ(broken->parameters.size(), 1u);
+        else
+            EXPECT_FALSE(log_.Messages().empty());
+    }
 }
 
 } // namespace

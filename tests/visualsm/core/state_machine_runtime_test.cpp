@@ -341,5 +341,17 @@ TEST_F(RuntimeTest, DisposingDestroysTheWholeCopyByTheEndOfTheFrame)
     EXPECT_TRUE(deep->IsAlive());
 }
 
+TEST_F(RuntimeTest, ATypedActionLookupSkipsADestroyedEntry)
+{
+    SerializedState* idle = build.State(build.Root(), "Idle");
+    auto* first = build.Action<RecordingAction>(idle, "First");
+    auto* second = build.Action<RecordingAction>(idle, "Second");
+    Engine::Object::DestroyImmediate(first);
+    EXPECT_EQ(idle->GetAction<RecordingAction>(), second);
+    std::vector<RecordingAction*> all;
+    idle->GetActions(all);
+    EXPECT_EQ(all, std::vector<RecordingAction*>{second});
+}
+
 } // namespace
 } // namespace VisualSmTests
