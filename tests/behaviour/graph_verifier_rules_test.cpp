@@ -8,6 +8,7 @@
 #include "engine/core/content.h"
 #include "engine/core/layers.h"
 #include "foundation/verifier/asset_verifier.h"
+#include "support/expected_reports.h"
 
 #include <nlohmann/json.hpp>
 #include <rttr/type.h>
@@ -41,12 +42,7 @@ protected:
     }
 };
 
-struct Expected {
-    std::string file;
-    std::string field; // empty: a problem the loader logged
-    MessageSeverity severity;
-    std::string text;
-};
+using Expected = TestSupport::ExpectedReport;
 
 // One small broken graph per rule, each reported against its own file and nothing else; a
 // graph that keeps every rule passes.
@@ -103,25 +99,7 @@ TEST_F(GraphVerifierRulesTest, EachRuleIsReportedAgainstItsOwnGraph)
         expected.push_back({"resources/UnknownScene.json", "", E,
                             "field 'states[1].actions[0]': unknown type 'StateMachine.Action.LoadLevel'"});
 
-    const std::vector<Report> reports = Qor::AssetVerifier::VerifyContent();
-    std::vector<bool> matched(expected.size(), false);
-    for (const Report& report : reports) {
-        // Checks of other layers' content that this folder lacks (the localizer's) are theirs.
-        if (!std::filesystem::exists(Engine::Content::Path(report.where)))
-            continue;
-        bool known = false;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const Expected& e = expected[i];
-            if (!matched[i] && report.where == e.file && report.field == e.field && report.severity == e.severity &&
-                report.message.find(e.text) != std::string::npos) {
-                matched[i] = known = true;
-                break;
-            }
-        }
-        EXPECT_TRUE(known) << "unexpected: " << Qor::AssetVerifier::FormatReport(report);
-    }
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(matched[i]) << "missing: " << expected[i].file << " '" << expected[i].field << "' " << expected[i].text;
+    TestSupport::ExpectExactlyTheseReports(Qor::AssetVerifier::VerifyContent(), expected);
 }
 
 // The shipped graphs keep every rule, in a runtime with the shipped build list and tags.

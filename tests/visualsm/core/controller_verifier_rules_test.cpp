@@ -6,6 +6,7 @@
 
 #include "engine/core/content.h"
 #include "foundation/verifier/asset_verifier.h"
+#include "support/expected_reports.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@ public:
 namespace {
 
 using Qor::AssetVerifier::MessageSeverity;
-using Qor::AssetVerifier::Report;
 
 class ControllerVerifierRulesTest : public TestSupport::EngineTest {
 protected:
@@ -37,12 +37,7 @@ protected:
     ~ControllerVerifierRulesTest() override { Engine::Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR); }
 };
 
-struct Expected {
-    std::string file;
-    std::string field; // empty: a problem the loader logged
-    MessageSeverity severity;
-    std::string text;
-};
+using Expected = TestSupport::ExpectedReport;
 
 // One small broken controller per rule, each reported against its own file; a controller
 // that keeps every rule passes.
@@ -91,24 +86,7 @@ TEST_F(ControllerVerifierRulesTest, EachRuleIsReportedAgainstItsOwnController)
         {"resources/WrongClasses.json", "rootGraph.nodes[0].transitions[0].conditions[1]", E, "an empty entry"},
     };
 
-    const std::vector<Report> reports = Qor::AssetVerifier::VerifyContent();
-    std::vector<bool> matched(expected.size(), false);
-    for (const Report& report : reports) {
-        if (!std::filesystem::exists(Engine::Content::Path(report.where.substr(0, report.where.find(": ")))))
-            continue;
-        bool known = false;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const Expected& e = expected[i];
-            if (!matched[i] && report.where == e.file && report.field == e.field && report.severity == e.severity &&
-                report.message.find(e.text) != std::string::npos) {
-                matched[i] = known = true;
-                break;
-            }
-        }
-        EXPECT_TRUE(known) << "unexpected: " << Qor::AssetVerifier::FormatReport(report);
-    }
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(matched[i]) << "missing: " << expected[i].file << " '" << expected[i].field << "' " << expected[i].text;
+    TestSupport::ExpectExactlyTheseReports(Qor::AssetVerifier::VerifyContent(), expected);
 }
 
 } // namespace
