@@ -29,7 +29,9 @@ inline void ExpectExactlyTheseReports(const std::vector<Qor::AssetVerifier::Repo
 {
     std::vector<bool> matched(expected.size(), false);
     for (const Qor::AssetVerifier::Report& report : reports) {
-        if (!std::filesystem::exists(Engine::Content::Path(report.where)))
+        // A scene's reports name the object and component after the file.
+        const std::string file = report.where.substr(0, report.where.find(": "));
+        if (!std::filesystem::exists(Engine::Content::Path(file)))
             continue;
         bool known = false;
         for (std::size_t i = 0; i < expected.size(); ++i) {
