@@ -1,3 +1,4 @@
+#include "visualsm/core/condition_checks.h"
 #include "visualsm/core/next_node_cycles.h"
 #include "visualsm/core/parameter_attribute.h"
 #include "visualsm/core/parameter_fields.h"
@@ -164,10 +165,10 @@ private:
                     "neither a default state nor an entry transition: entering it logs \"No first valid state found.\"");
             for (std::size_t i = 0; i < machine->entryTransitions.size(); ++i)
                 if (SerializedTransition* t = machine->entryTransitions[i].Get())
-                    CheckTransition(*t, At(place + ".entryTransitions", i));
+                    CheckTransition(*t, At(place + ".entryTransitions", i), false);
             for (std::size_t i = 0; i < machine->anyStateTransitions.size(); ++i)
                 if (SerializedTransition* t = machine->anyStateTransitions[i].Get())
-                    CheckTransition(*t, At(place + ".anyStateTransitions", i));
+                    CheckTransition(*t, At(place + ".anyStateTransitions", i), false);
         }
         for (std::size_t i = 0; i < graph.graphTransitions.size(); ++i) {
             Qor::Graphs::SerializedTransition* t = graph.graphTransitions[i].Get();
@@ -178,7 +179,7 @@ private:
             if (std::find(children.begin(), children.end(), t->sourceGraph.Get()) == children.end())
                 Error(at + ".sourceGraph", "the graph it leaves is not a child of the graph that holds it");
             if (auto* withConditions = dynamic_cast<SerializedTransition*>(t))
-                CheckTransition(*withConditions, at);
+                CheckTransition(*withConditions, at, false);
             else
                 transitions_.emplace_back(t, at);
         }
@@ -194,7 +195,7 @@ private:
     {
         for (std::size_t i = 0; i < node.transitions.size(); ++i)
             if (auto* t = dynamic_cast<SerializedTransition*>(node.transitions[i].Get()))
-                CheckTransition(*t, At(place + ".transitions", i));
+                CheckTransition(*t, At(place + ".transitions", i), true);
         auto* state = dynamic_cast<SerializedState*>(&node);
         if (!state)
             return;
@@ -211,7 +212,7 @@ private:
         }
     }
 
-    void CheckTransition(SerializedTransition& transition, const std::string& place)
+    void CheckTransition(SerializedTransition& transition, const std::string& place, bool leavesAState)
     {
         transitions_.emplace_back(&transition, place);
         if (transition.destination && !InTree(transition.destination.Get()))
@@ -230,6 +231,7 @@ private:
                 Error(at, "a " + std::string(rttr::type::get(*condition).get_name()) +
                               " is not a condition this transition takes");
             CheckReferences(*condition, at);
+            Conditions::RunConditionChecks({file_, at, leavesAState}, *condition, reports_);
         }
     }
 
