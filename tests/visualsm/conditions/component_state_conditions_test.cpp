@@ -365,21 +365,25 @@ INSTANTIATE_TEST_SUITE_P(Members, ComponentStateTable,
                          });
 
 class WithoutComponent : public ComponentStateTest,
-                         public ::testing::WithParamInterface<std::tuple<Member, bool>> {};
+                         public ::testing::WithParamInterface<std::tuple<Member, bool, bool>> {};
 
-// Aimed at an object without the component (or, for the referencing families, at nothing):
-// only the Component family holds, whatever the flag.
+// Aimed at an object without the component, or for the families that take a reference at
+// nothing or at a component of another kind (a transform): only the Component family holds,
+// whatever the flag.
 TEST_P(WithoutComponent, OnlyTheComponentFamilyHolds)
 {
     const Member& member = std::get<0>(GetParam());
-    C::SerializedCondition* condition = member.make(*this, nullptr, std::get<1>(GetParam()));
+    Engine::Component* otherKind = std::get<2>(GetParam()) ? Object("Bare")->transform() : nullptr;
+    C::SerializedCondition* condition = member.make(*this, otherKind, std::get<1>(GetParam()));
     EXPECT_EQ(Entered(*condition), member.holdsWithoutComponent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, WithoutComponent, ::testing::Combine(::testing::ValuesIn(kMembers), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Members, WithoutComponent,
+                         ::testing::Combine(::testing::ValuesIn(kMembers), ::testing::Bool(), ::testing::Bool()),
                          [](const auto& test) {
                              return std::string(std::get<0>(test.param).name) +
-                                    (std::get<1>(test.param) ? "_FlagTrue" : "_FlagFalse");
+                                    (std::get<1>(test.param) ? "_FlagTrue" : "_FlagFalse") +
+                                    (std::get<2>(test.param) ? "_OtherKind" : "_Nothing");
                          });
 
 } // namespace
