@@ -30,6 +30,17 @@ void Animator::SetController(AnimatorController* controller)
     for (std::size_t i = 0; i < layers_.size(); ++i)
         layers_[i].Bind(&graph_->layers[i]);
     match_ = Match{};
+    advanced_ = false;
+}
+
+bool Animator::hasRootMotion() const
+{
+    if (graph_)
+        for (const AnimatorGraph::Layer& layer : graph_->layers)
+            for (const AnimatorGraph::State& state : layer.states)
+                if (state.forward >= 0 || state.angle >= 0)
+                    return true;
+    return false;
 }
 
 void Animator::Awake() { SetController(runtimeAnimatorController.Get()); }
@@ -151,6 +162,7 @@ void Animator::Advance(float deltaTime)
     }
     ComputeRootMotion(recorder_.mode() == AnimatorRecorderMode::Playback ? 0.0f : step);
     AdvanceMatch();
+    advanced_ = graph_ != nullptr;
 }
 
 void Animator::ComputeRootMotion(float step)

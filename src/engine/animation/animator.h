@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/animator_flags.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/animator_layer.h"
 #include "engine/animation/animator_parameters.h"
@@ -59,7 +60,17 @@ public:
     // when the field was changed directly.
     void SetController(AnimatorController* controller);
     AnimatorController* controller() const { return runtimeAnimatorController.Get(); }
-    bool isInitialized() const { return graph_ != nullptr; }
+    // Once it has a controller and has advanced with it.
+    bool isInitialized() const { return graph_ != nullptr && advanced_; }
+
+    AnimatorFlags flags;
+    bool hasBoundPlayables() const { return flags.hasBoundPlayables; }
+    bool hasTransformHierarchy() const { return flags.hasTransformHierarchy; }
+    bool isOptimizable() const { return flags.isOptimizable; }
+    bool layersAffectMassCenter() const { return flags.layersAffectMassCenter; }
+    bool isHuman() const { return avatar && avatar->isHuman; }
+    // Some state of the controller drives the locomotion stand-in.
+    bool hasRootMotion() const;
 
     // Parameters.
     float GetFloat(std::int32_t hash) const { return parameters_.GetFloat(hash); }
@@ -213,6 +224,7 @@ private:
     bool inIKPass_ = false;
     Match match_;
     bool tracked_ = false;
+    bool advanced_ = false; // since the controller was bound
     Vector3 deltaPosition_ = Vector3::zero;
     Quaternion deltaRotation_ = Quaternion::identity;
     Vector3 rootPosition_ = Vector3::zero;

@@ -66,10 +66,16 @@ RTTR_REGISTRATION
     Class<AnimatorController>("Engine.AnimatorController")
         .Field("parameters", &AnimatorController::parameters)
         .Field("layers", &AnimatorController::layers);
+    Class<AnimatorFlags>("Engine.AnimatorFlags")
+        .Field("hasBoundPlayables", &AnimatorFlags::hasBoundPlayables)
+        .Field("hasTransformHierarchy", &AnimatorFlags::hasTransformHierarchy)
+        .Field("isOptimizable", &AnimatorFlags::isOptimizable)
+        .Field("layersAffectMassCenter", &AnimatorFlags::layersAffectMassCenter);
     Class<Avatar>("Engine.Avatar").Field("isHuman", &Avatar::isHuman);
     Class<Animator>("Engine.Animator")
         .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
         .Field("avatar", &Animator::avatar)
         .Field("applyRootMotion", &Animator::applyRootMotion)
-        .Field("speed", &Animator::speed);
+        .Field("speed", &Animator::speed)
+        .Field("flags", &Animator::flags);
 }

@@ -7,6 +7,9 @@ RTTR_REGISTRATION
 {
     using namespace Engine;
     using namespace Engine::Reflection;
+    Enum<NavMeshPathStatus>("Engine.NavMeshPathStatus", {{"PathComplete", NavMeshPathStatus::PathComplete},
+                                                         {"PathPartial", NavMeshPathStatus::PathPartial},
+                                                         {"PathInvalid", NavMeshPathStatus::PathInvalid}});
     Class<NavMeshBuildSettings>("Engine.NavMeshBuildSettings")
         .Field("cellSize", &NavMeshBuildSettings::cellSize)
         .Field("cellHeight", &NavMeshBuildSettings::cellHeight)

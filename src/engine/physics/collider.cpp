@@ -51,6 +51,16 @@ void Collider2D::OnEnable() { Physics2DWorld::Current().Add(*this); }
 
 void Collider2D::OnDisable() { Physics2DWorld::Current().Remove(*this); }
 
+bool Collider2D::IsTouching(const Collider2D* other) const
+{
+    return other && Physics2DWorld::Current().IsTouching(*this, *other);
+}
+
+bool Collider2D::IsTouchingLayers(int layerMask) const
+{
+    return Physics2DWorld::Current().IsTouchingLayers(*this, layerMask);
+}
+
 Bounds BoxCollider2D::bounds() const
 {
     return TransformBounds(Bounds({offset.x, offset.y, 0.0f}, {size.x, size.y, 0.0f}),

@@ -78,6 +78,9 @@ public:
     // The world-space box around the shape; flat in z.
     virtual Bounds bounds() const = 0;
     int layer() const;
+    // The last physics step's contacts, triggers included (Physics2DWorld).
+    bool IsTouching(const Collider2D* other) const; // false for none
+    bool IsTouchingLayers(int layerMask) const;
 
     // Enabled colliders take part in the 2D world (Physics2DWorld).
     void OnEnable() override;

@@ -170,6 +170,18 @@ std::string Describe(const Component& component)
 
 } // namespace
 
+// One touching pair of the last step, for the touch queries.
+struct TouchingPair {
+    Handle<Collider2D> collider[2];
+    Handle<Rigidbody2D> body[2];
+};
+
+bool OnLayers(const Collider2D& collider, int layerMask)
+{
+    const int layer = collider.sceneObject() ? collider.layer() : -1;
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer & 1u) != 0;
+}
+
 struct Physics2DWorld::State {
     b2World world{b2Vec2(0.0f, -9.81f)};
     std::map<std::uint64_t, BodyEntry> bodies;        // in order of arrival
@@ -178,6 +190,7 @@ struct Physics2DWorld::State {
     std::unordered_map<const Collider2D*, std::uint64_t> colliderIds;
     std::uint64_t nextId = 0;
     ContactReporter2D reporter;
+    std::vector<TouchingPair> current; // the last step's touching pairs
 
     std::uint64_t OwnerOf(const Collider2D& collider) const
     {
@@ -512,6 +525,9 @@ struct Physics2DWorld::State {
         }
         if (b.body)
             world.DestroyBody(b.body);
+        std::erase_if(current, [&](const TouchingPair& pair) {
+            return pair.body[0].Get() == body || pair.body[1].Get() == body;
+        });
         bodies.erase(id);
         bodyIds.erase(found);
     }
@@ -524,6 +540,9 @@ struct Physics2DWorld::State {
         const std::uint64_t id = found->second;
         Detach(colliders.at(id));
         reporter.Forget(id);
+        std::erase_if(current, [&](const TouchingPair& pair) {
+            return pair.collider[0].Get() == collider || pair.collider[1].Get() == collider;
+        });
         colliders.erase(id);
         colliderIds.erase(found);
     }
@@ -588,7 +607,60 @@ void Physics2DWorld::Step(float deltaTime)
     state_->Sync();
     state_->world.Step(deltaTime, kVelocityIterations, kPositionIterations);
     state_->WriteBack();
-    state_->reporter.Report(state_->Touching());
+    std::vector<Contact2D> touching = state_->Touching();
+    state_->current.clear();
+    for (const Contact2D& pair : touching)
+        state_->current.push_back({{pair.a.collider, pair.b.collider}, {pair.a.body, pair.b.body}});
+    state_->reporter.Report(std::move(touching));
+}
+
+bool Physics2DWorld::IsTouching(const Collider2D& collider, const Collider2D& other) const
+{
+    for (const TouchingPair& pair : state_->current)
+        for (int side = 0; side < 2; ++side)
+            if (pair.collider[side].Get() == &collider && pair.collider[1 - side].Get() == &other)
+                return true;
+    return false;
+}
+
+bool Physics2DWorld::IsTouchingLayers(const Collider2D& collider, int layerMask) const
+{
+    for (const TouchingPair& pair : state_->current)
+        for (int side = 0; side < 2; ++side) {
+            const Collider2D* found = pair.collider[1 - side].Get();
+            if (pair.collider[side].Get() == &collider && found && OnLayers(*found, layerMask))
+                return true;
+        }
+    return false;
+}
+
+bool Physics2DWorld::IsTouching(const Rigidbody2D& body, const Collider2D& other) const
+{
+    for (const TouchingPair& pair : state_->current)
+        for (int side = 0; side < 2; ++side)
+            if (pair.body[side].Get() == &body && pair.collider[1 - side].Get() == &other)
+                return true;
+    return false;
+}
+
+bool Physics2DWorld::IsTouchingLayers(const Rigidbody2D& body, int layerMask) const
+{
+    for (const TouchingPair& pair : state_->current)
+        for (int side = 0; side < 2; ++side) {
+            const Collider2D* found = pair.collider[1 - side].Get();
+            if (pair.body[side].Get() == &body && found && OnLayers(*found, layerMask))
+                return true;
+        }
+    return false;
+}
+
+bool Physics2DWorld::IsAwake(const Rigidbody2D& body) const
+{
+    const auto found = state_->bodyIds.find(&body);
+    if (found == state_->bodyIds.end())
+        return false;
+    const b2Body* simulated = state_->bodies.at(found->second).body;
+    return !simulated || simulated->IsAwake();
 }
 
 } // namespace Engine

@@ -46,6 +46,18 @@ public:
     // One physics step of the given length; the runtime's physics phase calls it.
     void Step(float deltaTime);
 
+    // Reads of the last step's touching pairs (triggers included), as the reporter saw them;
+    // a pair ends at once when either collider or its body leaves the world. A mask holds a
+    // bit per layer (bit n: layer n).
+    bool IsTouching(const Collider2D& collider, const Collider2D& other) const;
+    bool IsTouchingLayers(const Collider2D& collider, int layerMask) const;
+    // Through any collider the body holds.
+    bool IsTouching(const Rigidbody2D& body, const Collider2D& other) const;
+    bool IsTouchingLayers(const Rigidbody2D& body, int layerMask) const;
+    // Whether the simulation has the body awake: a body the world does not hold is not; one
+    // added since the last step is, as Box2D makes every body.
+    bool IsAwake(const Rigidbody2D& body) const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Collider2D;
+
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 
 // A 2D rigid body as state, simulated by the 2D world (Physics2DWorld) together with the
@@ -25,6 +27,13 @@ public:
     {
         bodyType = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
     }
+
+    // The simulation's state and the last physics step's contacts (Physics2DWorld); a body
+    // that is not in the world (disabled) is neither awake nor touching anything.
+    bool IsAwake() const;
+    bool IsSleeping() const { return !IsAwake(); }
+    bool IsTouching(const Collider2D* collider) const; // false for none
+    bool IsTouchingLayers(int layerMask) const;
 
     void OnEnable() override;
     void OnDisable() override;
