@@ -3,6 +3,8 @@
 #include "engine/math/vector4.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "engine/physics/collider.h"
+#include "ui_camera_fixture.h"
 #include "widget_fixture.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,30 @@ TEST_F(ScrollViewTest, WithoutAPanelItSaysSoOnceAndStays)
     EXPECT_EQ(object->transform()->localPosition(), Vector3::zero);
     EXPECT_FALSE(bare->shouldMove());
     EXPECT_EQ(log_.Count(Engine::LogType::Warning), 1);
+}
+
+using ScrollViewPointerTest = WidgetTest::UiCameraFixture;
+
+// The UI camera's drag and wheel on the view's own collider move it.
+TEST_F(ScrollViewPointerTest, ThePointerDragsAndTheWheelScrolls)
+{
+    Engine::SceneObject* object = Engine::SceneObject::Create("Scroll View");
+    object->SetLayer(kUiLayer);
+    auto* panel = object->AddComponent<Panel>();
+    panel->clipping = true;
+    panel->baseClipRegion = {0.0f, 0.0f, 300.0f, 200.0f};
+    auto* view = object->AddComponent<ScrollView>();
+    view->movement = ScrollMovement::Vertical;
+    object->AddComponent<Engine::BoxCollider>()->size = {300.0f, 200.0f, 1.0f};
+    MakeWidget("Content", object->transform(), 300, 600, {-150.0f, -100.0f, 0.0f},
+               Engine::Widgets::WidgetPivot::BottomLeft);
+
+    Mouse(0.0f, 0.0f, true);
+    Mouse(0.0f, -30.0f, true);
+    Mouse(0.0f, -30.0f, false);
+    EXPECT_EQ(object->transform()->localPosition(), Vector3(0.0f, -30.0f, 0.0f));
+    Mouse(0.0f, 0.0f, false, 1.0f);
+    EXPECT_EQ(object->transform()->localPosition(), Vector3(0.0f, -80.0f, 0.0f));
 }
 
 } // namespace
