@@ -43,9 +43,22 @@ void UiPointerDispatcher::Step()
     if (cameras.empty())
         return;
     const float threshold = std::max(0.0f, cameras.front()->dragThreshold);
-    if (Input::touchCount() > 0)
+    // The mouse is sampled in every frame, so that one that moved along with the touches (as
+    // a touch screen's mouse does) does not count as taken up afterwards.
+    const Vector2 mousePosition = static_cast<Vector2>(Input::mousePosition());
+    const bool mouseUsed = (mouseSeen_ && mousePosition != lastMousePosition_) ||
+                           Input::GetMouseButtonDown(kLeftButton) || Input::GetMouseButtonUp(kLeftButton) ||
+                           Input::mouseScrollDelta().y != 0.0f;
+    mouseSeen_ = true;
+    lastMousePosition_ = mousePosition;
+    if (Input::touchCount() > 0) {
         StepTouches(threshold);
-    else
+        return;
+    }
+    // An idle mouse leaves another scheme alone: after a touch nothing is hovered.
+    if (mouseUsed)
+        scheme_ = ControlScheme::Mouse;
+    if (scheme_ == ControlScheme::Mouse)
         StepMouse(threshold);
 }
 
@@ -56,11 +69,6 @@ void UiPointerDispatcher::StepMouse(float threshold)
     const bool up = Input::GetMouseButtonUp(kLeftButton);
     const bool held = Input::GetMouseButton(kLeftButton);
     const float scroll = Input::mouseScrollDelta().y;
-    // A mouse that stays still leaves a chosen scheme alone.
-    if ((mouseSeen_ && position != lastMousePosition_) || down || up || scroll != 0.0f)
-        scheme_ = ControlScheme::Mouse;
-    mouseSeen_ = true;
-    lastMousePosition_ = position;
 
     Pointer& mouse = mouse_;
     const Vector2 delta = position - mouse.position;

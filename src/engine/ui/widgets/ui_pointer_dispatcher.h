@@ -18,7 +18,8 @@ class UiCamera;
 
 // The widget toolkit's pointer state of one runtime and its step in the frame's pointer phase:
 // the touches when there are any (each finger its own pointer), else the mouse's left button
-// and wheel, hit-tested through the UI cameras and told to the objects as messages. Objects
+// and wheel while the mouse is the scheme in use (it becomes so when it moves, clicks or
+// scrolls), hit-tested through the UI cameras and told to the objects as messages. Objects
 // are held by handle and read again after every message, since a receiver may destroy them.
 class UiPointerDispatcher {
 public:

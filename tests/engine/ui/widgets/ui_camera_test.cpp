@@ -201,12 +201,36 @@ TEST_F(UiCameraTest, ATouchHoversWhileItIsDown)
     Finger(1.0f, 0.0f, Engine::TouchPhase::Ended);
     EXPECT_THAT(Take(), ElementsAre("A OnPress false", "A OnClick", "A OnHover false"));
     EXPECT_EQ(UiCamera::hoveredObject(), nullptr);
+    // The mouse, still where it was during the touch, does not take the hover up again.
+    for (int frame = 0; frame < 2; ++frame) {
+        Engine::Input::Enqueue(Engine::InputFrame{});
+        Step();
+    }
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_EQ(UiCamera::currentScheme(), ControlScheme::Touch);
 
     // A canceled touch ends its press without a click.
     Finger(0.0f, 0.0f, Engine::TouchPhase::Began);
     Take();
     Finger(0.0f, 0.0f, Engine::TouchPhase::Canceled);
     EXPECT_THAT(Take(), ElementsAre("A OnPress false", "A OnHover false"));
+
+    // Moved, the mouse is in use again.
+    Mouse(1.0f, 0.0f);
+    EXPECT_THAT(Take(), ElementsAre("A OnHover true"));
+    EXPECT_EQ(UiCamera::currentScheme(), ControlScheme::Mouse);
+}
+
+TEST_F(UiCameraTest, AChosenControllerSchemeStaysWhileTheMouseIsIdle)
+{
+    MakeButton("A", {0.0f, 0.0f, 0.0f});
+    Mouse(100.0f, 0.0f);
+    UiCamera::SetCurrentScheme(ControlScheme::Controller);
+    Mouse(100.0f, 0.0f);
+    EXPECT_EQ(UiCamera::currentScheme(), ControlScheme::Controller);
+    Mouse(0.0f, 0.0f);
+    EXPECT_EQ(UiCamera::currentScheme(), ControlScheme::Mouse);
+    EXPECT_THAT(Take(), ElementsAre("A OnHover true"));
 }
 
 // Destroys its own object when pressed.
