@@ -109,10 +109,14 @@ void UiPointerDispatcher::StepTouches(float threshold)
             // A touch seen only as it ends was never pressed: it ends nothing.
             if (finger.isPressed)
                 Release(finger, under.Get(), touch.phase == TouchPhase::Ended);
-            // A lifted finger hovers nothing.
-            Highlight(nullptr);
-            hovered_.Reset();
             touches_.erase(touch.fingerId);
+            // A lifted finger hovers nothing: the hover goes back to what a finger still down
+            // holds, else to none.
+            const auto down = std::find_if(touches_.begin(), touches_.end(),
+                                           [](const auto& entry) { return entry.second.isPressed; });
+            Highlight(down == touches_.end() ? nullptr : down->second.pressed.Get());
+            if (down == touches_.end())
+                hovered_.Reset();
             continue;
         }
         // A touch hovers what it went down on for as long as it is down.

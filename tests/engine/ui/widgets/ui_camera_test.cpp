@@ -221,6 +221,33 @@ TEST_F(UiCameraTest, ATouchHoversWhileItIsDown)
     EXPECT_EQ(UiCamera::currentScheme(), ControlScheme::Mouse);
 }
 
+TEST_F(UiCameraTest, EachFingerPressesOnItsOwn)
+{
+    MakeButton("A", {0.0f, 0.0f, 0.0f});
+    MakeButton("B", {0.0f, 100.0f, 0.0f});
+    const auto touch = [](int finger, float x, float y, Engine::TouchPhase phase) {
+        Engine::Touch t;
+        t.fingerId = finger;
+        t.position = ScreenAt(x, y);
+        t.phase = phase;
+        return t;
+    };
+    const auto frame = [this](std::vector<Engine::Touch> touches) {
+        Engine::InputFrame f;
+        f.touches = std::move(touches);
+        Engine::Input::Enqueue(f);
+        Step();
+    };
+    frame({touch(0, 0.0f, 0.0f, Engine::TouchPhase::Began)});
+    frame({touch(0, 0.0f, 0.0f, Engine::TouchPhase::Stationary), touch(1, 0.0f, 100.0f, Engine::TouchPhase::Began)});
+    EXPECT_THAT(Take(), ElementsAre("A OnHover true", "A OnPress true", "A OnSelect true", "A OnHover false",
+                                    "B OnHover true", "B OnPress true", "A OnSelect false", "B OnSelect true"));
+    frame({touch(0, 0.0f, 0.0f, Engine::TouchPhase::Stationary), touch(1, 0.0f, 100.0f, Engine::TouchPhase::Ended)});
+    EXPECT_THAT(Take(), ElementsAre("B OnPress false", "B OnClick", "B OnHover false", "A OnHover true"));
+    frame({touch(0, 0.0f, 0.0f, Engine::TouchPhase::Ended)});
+    EXPECT_THAT(Take(), ElementsAre("A OnPress false", "A OnClick", "A OnHover false"));
+}
+
 TEST_F(UiCameraTest, AChosenControllerSchemeStaysWhileTheMouseIsIdle)
 {
     MakeButton("A", {0.0f, 0.0f, 0.0f});
