@@ -5,6 +5,8 @@
 #include "engine/ui/widgets/widget.h"
 #include "engine/ui/widgets/widget_font.h"
 
+#include <rttr/registration_friend>
+
 #include <string>
 
 namespace Engine::Widgets {
@@ -24,6 +26,7 @@ enum class LabelOverflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeig
 // metrics, through the engine's text generator.
 class Label : public Widget {
     RTTR_ENABLE(Widget)
+    RTTR_REGISTRATION_FRIEND
 public:
     const std::string& text() const { return text_; }
     void SetText(const std::string& text);

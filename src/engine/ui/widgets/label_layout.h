@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
+#include "engine/text/font_face.h"
 #include "engine/text/text_generator.h"
 #include "engine/ui/widgets/label_markup.h"
 
@@ -78,7 +79,9 @@ private:
     void SplitWords(const std::vector<LabelRun>& runs, const Settings& settings, std::vector<Word>& words);
     void AppendPiece(Word& word, LabelPiece piece);
 
+    const WidgetFont* font_ = nullptr;
     TextGenerator generator_;
+    std::vector<ShapedGlyph> shaped_;
     std::vector<LabelLine> lines_;
     std::vector<LabelPiece> pieces_;
     Vector2 size_{};

@@ -5,6 +5,8 @@
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/widget_font.h"
 
+#include <rttr/registration_friend>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace Engine::Widgets {
 // list and runs the change handlers. The list's label, when set, shows the value.
 class PopUpList : public Component {
     RTTR_ENABLE(Component)
+    RTTR_REGISTRATION_FRIEND
 public:
     std::vector<std::string> items;
 

@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/ui/widgets/label.h"
 
+#include <rttr/registration_friend>
+
 #include <string>
 
 namespace Engine::Widgets {
@@ -11,6 +13,7 @@ namespace Engine::Widgets {
 // text shown while nothing is typed.
 class WidgetInputField : public Component {
     RTTR_ENABLE(Component)
+    RTTR_REGISTRATION_FRIEND
 public:
     Label* label() const { return label_.Get(); }
     void SetLabel(Label* label);
