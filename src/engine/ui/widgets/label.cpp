@@ -212,7 +212,7 @@ void Label::OnFill(VertexHelper& geometry)
                                           UIVertex{{x1, y0, 0.0f}, color, {u1, v0}}});
                 continue;
             }
-            const std::vector<UIVertex>& verts = layout_.GlyphVertices(piece, layout_.fontSize());
+            const std::vector<UIVertex>& verts = layout_.GlyphVertices(i);
             for (std::size_t q = 0; q + 3 < verts.size(); q += 4) {
                 // Blanks and tags come as four vertices on one point: nothing to draw.
                 if (verts[q].position == verts[q + 2].position)

@@ -115,6 +115,8 @@ bool LabelLayout::Build(const std::vector<LabelRun>& runs, const Settings& setti
 {
     lines_.clear();
     pieces_.clear();
+    glyphVertices_.clear();
+    glyphsLaid_.clear();
     size_ = {};
     fits_ = true;
     hasSymbols_ = false;
@@ -193,14 +195,20 @@ bool LabelLayout::Build(const std::vector<LabelRun>& runs, const Settings& setti
         finishLine();
     // The height of the lines kept, without the spacing after the last.
     size_.y = lines_.empty() ? 0.0f : lines_.back().top + lines_.back().height;
+    glyphVertices_.assign(pieces_.size(), {});
+    glyphsLaid_.assign(pieces_.size(), false);
     return true;
 }
 
-const std::vector<UIVertex>& LabelLayout::GlyphVertices(const LabelPiece& piece, int fontSize)
+const std::vector<UIVertex>& LabelLayout::GlyphVertices(int pieceIndex)
 {
+    const auto at = static_cast<std::size_t>(pieceIndex);
+    if (glyphsLaid_[at])
+        return glyphVertices_[at];
+    const LabelPiece& piece = pieces_[at];
     TextGenerationSettings settings;
     settings.font = Handle<Font>(font_ ? font_->font() : nullptr);
-    settings.fontSize = std::max(1, fontSize);
+    settings.fontSize = fontSize_;
     settings.richText = false;
     settings.textAnchor = TextAnchor::UpperLeft;
     settings.horizontalOverflow = HorizontalWrapMode::Overflow;
@@ -208,7 +216,9 @@ const std::vector<UIVertex>& LabelLayout::GlyphVertices(const LabelPiece& piece,
     settings.generationExtents = {std::max(1.0f, piece.width), std::max(1.0f, piece.height)};
     settings.pivot = {0.0f, 1.0f};
     generator_.Populate(piece.text, settings);
-    return generator_.verts();
+    glyphsLaid_[at] = true;
+    glyphVertices_[at] = generator_.verts();
+    return glyphVertices_[at];
 }
 
 } // namespace Engine::Widgets

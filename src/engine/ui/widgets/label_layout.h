@@ -62,9 +62,9 @@ public:
     bool fits() const { return fits_; }
     bool hasSymbols() const { return hasSymbols_; }
 
-    // The glyph vertices of a piece, laid out at the size: four per UTF-16 unit from the
-    // piece's top left, y down as negative.
-    const std::vector<UIVertex>& GlyphVertices(const LabelPiece& piece, int fontSize);
+    // The glyph vertices of the piece at that place, laid out at the layout's size: four per
+    // UTF-16 unit from the piece's top left, y down as negative. Kept until the next Build.
+    const std::vector<UIVertex>& GlyphVertices(int pieceIndex);
 
 private:
     struct Word {
@@ -82,6 +82,8 @@ private:
     const WidgetFont* font_ = nullptr;
     TextGenerator generator_;
     std::vector<ShapedGlyph> shaped_;
+    std::vector<std::vector<UIVertex>> glyphVertices_;
+    std::vector<bool> glyphsLaid_;
     std::vector<LabelLine> lines_;
     std::vector<LabelPiece> pieces_;
     Vector2 size_{};

@@ -1,3 +1,4 @@
+#include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/widgets/label.h"
@@ -192,6 +193,30 @@ TEST_F(LabelTest, WithoutAFontNothingIsPrinted)
     EXPECT_EQ(label->printedSize().x, 0.0f);
     label->FillGeometry();
     EXPECT_EQ(label->geometry().currentVertCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class ContentFontTest : public WidgetTest::WidgetFixture {};
+
+// The game's toolkit font draws both currency tokens from the GUI atlas.
+TEST_F(ContentFontTest, TheToolkitFontShowsTheCoinAndTheDiamondAsSprites)
+{
+    auto* font = Engine::Resources::Load<Engine::Widgets::WidgetFont>("ToolkitFont");
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(font->atlas(), nullptr);
+    ASSERT_NE(font->font(), nullptr);
+    for (const std::string token : {"{COIN}", "{DIAMOND}"}) {
+        auto* label = MakeWidget<Label>(token, nullptr, 200, 40);
+        label->SetFont(font);
+        label->SetText(token);
+        ASSERT_EQ(label->layout().pieces().size(), 1u) << token;
+        EXPECT_NE(label->layout().pieces()[0].sprite, nullptr) << token;
+    }
+    for (const char* sprite : {"ButtonLilac", "ButtonRed", "Coin", "Diamond", "TutorialFinger", "Star", "Frame"})
+        EXPECT_NE(font->atlas()->GetSprite(sprite), nullptr) << sprite;
 }
 
 } // namespace
