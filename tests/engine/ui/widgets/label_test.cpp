@@ -3,12 +3,14 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/label_fixture.h"
+#include "engine/ui/widgets/panel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using Engine::Widgets::Label;
 using Engine::Widgets::LabelAlignment;
@@ -184,6 +186,25 @@ TEST_F(LabelTest, TheFontDropsTheHandlersOfDestroyedOwners)
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(font_->onChanged.Count(), 1u);
     EXPECT_TRUE(kept->hasChanged());
+}
+
+TEST_F(LabelTest, APanelDrawsItsLabelsAmongItsSprites)
+{
+    Engine::SceneObject* root = Engine::SceneObject::Create("Panel");
+    auto* panel = root->AddComponent<Engine::Widgets::Panel>();
+    Label* price = MakeLabel("{COIN}[FF0000]5[-]");
+    Label* name = MakeLabel("Tom");
+    price->sceneObject()->SetParent(root, false);
+    name->sceneObject()->SetParent(root, false);
+    price->SetDepth(2);
+    name->SetDepth(1);
+    const std::vector<Engine::CanvasDraw> draws = panel->BuildDrawCalls();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].renderer.Get(), name);
+    EXPECT_EQ(draws[1].renderer.Get(), price);
+    // The symbol's sprite and the glyph beside it: two quads, drawn with the atlas.
+    EXPECT_EQ(draws[1].texture.Get(), atlas_->texture.Get());
+    EXPECT_EQ(draws[1].mesh->vertices().size(), 8u);
 }
 
 TEST_F(LabelTest, WithoutAFontNothingIsPrinted)
