@@ -28,9 +28,9 @@ void Label::SetFont(WidgetFont* font)
 {
     if (font == font_.Get())
         return;
-    Unfollow(font_.Get());
+    Unfollow();
     font_ = font;
-    Follow(font);
+    Follow();
     Invalidate();
 }
 
@@ -229,29 +229,40 @@ void Label::OnFill(VertexHelper& geometry)
     }
 }
 
-void Label::Follow(WidgetFont* font)
+void Label::Follow()
 {
-    if (!font)
-        return;
-    // Removed first, so that a label woken after its font was set is hooked once.
-    font->onChanged.Remove(this, followMember);
-    font->onChanged.Add(this, followMember, [self = Handle<Label>(this)](WidgetFont&) {
-        if (Label* label = self.Get())
-            label->Invalidate();
-    });
+    Unfollow();
+    for (WidgetFont* font = font_.Get(); font; font = font->replacement()) {
+        // A loop in authored replacements ends where a font comes round again.
+        if (std::any_of(followed_.begin(), followed_.end(), [font](const Handle<WidgetFont>& f) { return f.Get() == font; }))
+            break;
+        followed_.emplace_back(font);
+        font->onChanged.Add(this, followMember, [self = Handle<Label>(this)](WidgetFont&) {
+            if (Label* label = self.Get())
+                label->OnFontChanged();
+        });
+    }
 }
 
-void Label::Unfollow(WidgetFont* font)
+void Label::Unfollow()
 {
-    if (font)
-        font->onChanged.Remove(this, followMember);
+    for (const Handle<WidgetFont>& font : followed_)
+        if (WidgetFont* followed = font.Get())
+            followed->onChanged.Remove(this, followMember);
+    followed_.clear();
 }
 
-void Label::Awake() { Follow(font_.Get()); }
+void Label::OnFontChanged()
+{
+    Follow();
+    Invalidate();
+}
+
+void Label::Awake() { Follow(); }
 
 void Label::OnDestroy()
 {
-    Unfollow(font_.Get());
+    Unfollow();
     Widget::OnDestroy();
 }
 

@@ -8,6 +8,7 @@
 #include <rttr/registration_friend>
 
 #include <string>
+#include <vector>
 
 namespace Engine::Widgets {
 
@@ -72,13 +73,17 @@ protected:
     void OnFill(VertexHelper& geometry) override;
 
 private:
-    void Follow(WidgetFont* font);
-    void Unfollow(WidgetFont* font);
+    // Hooks the set font and each replacement down its chain, whose changes all reach the
+    // drawing font; hooked again on each change, as a replacement may have changed.
+    void Follow();
+    void Unfollow();
+    void OnFontChanged();
     void Relayout();
     void Invalidate();
 
     std::string text_;
     Handle<WidgetFont> font_;
+    std::vector<Handle<WidgetFont>> followed_;
     int fontSize_ = 0;
     LabelAlignment alignment_ = LabelAlignment::Left;
     LabelOverflow overflow_ = LabelOverflow::ShrinkContent;

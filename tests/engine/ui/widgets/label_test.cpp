@@ -164,6 +164,11 @@ TEST_F(LabelTest, AReplacementFontMeasuresInsteadAndTheLabelFollowsTheChange)
     EXPECT_TRUE(label->hasChanged());
     EXPECT_EQ(label->drawingFont(), big);
     EXPECT_NEAR(label->printedSize().x, 2.0f * atTwenty, 0.5f);
+    // A change of the replacement itself reaches the label too.
+    label->FillGeometry();
+    big->SetSize(30);
+    EXPECT_TRUE(label->hasChanged());
+    EXPECT_NEAR(label->printedSize().x, 1.5f * atTwenty, 0.5f);
     // A loop of replacements is refused, and the chain still ends.
     big->SetReplacement(font_);
     EXPECT_EQ(big->replacement(), nullptr);
