@@ -222,6 +222,21 @@ TEST_F(UIConditionsTest, AnExitRemovesExactlyItsOwnHandler)
     EXPECT_TRUE(listener->onPointerClick.Empty());
 }
 
+// The exit asks the object the reference names then, so the first one keeps its handler;
+// being weak, that handler goes quiet with the condition.
+TEST_F(UIConditionsTest, AReferenceChangedDuringTheStateLeavesTheFirstSubscription)
+{
+    Engine::SceneObject* first = Object("First");
+    Engine::SceneObject* second = Object("Second");
+    IsPointerClicked clicked;
+    clicked.sceneObject = Parameters::SceneObjectParameter(first);
+    clicked.OnStateEntered();
+    clicked.sceneObject = Parameters::SceneObjectParameter(second);
+    clicked.OnStateExit();
+    EXPECT_EQ(first->GetComponent<CanvasEventListener>()->onPointerClick.Count(), 1u);
+    EXPECT_TRUE(second->GetComponent<CanvasEventListener>()->onPointerClick.Empty());
+}
+
 TEST_F(UIConditionsTest, AClickWithoutAnObjectSubscribesNothingAndNeverHolds)
 {
     IsPointerClicked clicked;
