@@ -17,6 +17,7 @@ std::atomic<bool> playing{true};
 std::atomic<bool> editor{false};
 std::atomic<bool> focused{true};
 std::atomic<bool> runsInBackground{false};
+std::atomic<bool> webPlayer{false};
 std::mutex openerMutex;
 std::shared_ptr<UrlOpener>& Opener()
 {
@@ -61,6 +62,8 @@ void Application::SetPlaying(bool value) { playing.store(value); }
 bool Application::isEditor() { return editor.load(); }
 void Application::SetEditor(bool value) { editor.store(value); }
 bool Application::isFocused() { return focused.load(); }
+bool Application::isWebPlayer() { return webPlayer.load(); }
+void Application::SetWebPlayer(bool value) { webPlayer.store(value); }
 
 void Application::Quit()
 {

@@ -22,6 +22,10 @@ public:
     static bool isEditor();
     static void SetEditor(bool editor);
     static bool isFocused();
+    // Running as the engine's web-browser player: never on a platform this game is built
+    // for; tests may switch it.
+    static bool isWebPlayer();
+    static void SetWebPlayer(bool webPlayer);
 
     // Asks the runtime to quit at the end of the frame: quit hooks first, then teardown.
     static void Quit();

@@ -2,6 +2,8 @@
 
 #include "engine/core/runtime.h"
 
+#include <atomic>
+
 namespace Engine {
 namespace {
 
@@ -48,6 +50,17 @@ std::vector<DebugLine> Debug::lines()
     auto* runtime = Runtime::TryCurrent();
     return runtime ? runtime->Service<DebugLines>().lines : std::vector<DebugLine>{};
 }
+
+namespace {
+#ifdef MEWSLY_DEVELOPMENT_BUILD
+std::atomic<bool> developmentBuild{true};
+#else
+std::atomic<bool> developmentBuild{false};
+#endif
+} // namespace
+
+bool Debug::isDebugBuild() { return developmentBuild.load(); }
+void Debug::SetDebugBuild(bool development) { developmentBuild.store(development); }
 
 void Debug::ClearDeveloperConsole() { developerConsoleCleared().Invoke(); }
 

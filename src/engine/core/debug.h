@@ -34,6 +34,11 @@ public:
     // The lines showing now, oldest first.
     static std::vector<DebugLine> lines();
 
+    // A development build: set by the build option MEWSLY_DEVELOPMENT_BUILD (on in debug
+    // builds); tests may switch it.
+    static bool isDebugBuild();
+    static void SetDebugBuild(bool development);
+
     // Asks the developer console to clear itself: raises developerConsoleCleared.
     static void ClearDeveloperConsole();
     // Heard by the developer console; process-wide, as the log is.

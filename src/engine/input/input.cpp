@@ -160,6 +160,15 @@ bool Input::anyKeyDown()
     return std::any_of(s.keys.begin(), s.keys.end(), [&](KeyCode key) { return !s.previousKeys.contains(key); });
 }
 
+bool Input::anyKey()
+{
+    const auto& s = State();
+    for (int button = 0; button < static_cast<int>(s.buttons.size()); ++button)
+        if (GetMouseButton(button))
+            return true;
+    return !s.keys.empty();
+}
+
 bool Input::GetKey(KeyCode key) { return State().keys.contains(key); }
 bool Input::GetKeyDown(KeyCode key)
 {

@@ -90,6 +90,8 @@ public:
 
     // True in the frame in which any key or mouse button went down.
     static bool anyKeyDown();
+    // True while any key or mouse button is held.
+    static bool anyKey();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

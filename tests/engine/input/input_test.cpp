@@ -170,6 +170,23 @@ TEST_F(InputTest, AnyKeyDownHoldsInTheFrameAKeyOrMouseButtonWentDown)
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
 }
 
+TEST_F(InputTest, AnyKeyHoldsWhileAKeyOrMouseButtonIsHeld)
+{
+    EXPECT_FALSE(Input::anyKey());
+    Input::Enqueue(Mouse({0, 0, 0}, false, true));
+    Step();
+    EXPECT_TRUE(Input::anyKey());
+    Step(); // the last report stands: still held, without an edge
+    EXPECT_TRUE(Input::anyKey());
+    EXPECT_FALSE(Input::anyKeyDown());
+    Input::Enqueue(Keys({KeyCode::LeftShift}));
+    Step();
+    EXPECT_TRUE(Input::anyKey());
+    Input::Enqueue(Keys({}));
+    Step();
+    EXPECT_FALSE(Input::anyKey());
+}
+
 TEST_F(InputTest, UnknownKeyAndButtonNamesAreLoggedAndReadFalse)
 {
     Input::Enqueue(Keys({KeyCode::Escape}));
