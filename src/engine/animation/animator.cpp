@@ -57,6 +57,24 @@ void Animator::CopyBehaviours()
     }
 }
 
+std::vector<StateMachineBehaviour*> Animator::GetBehaviours() const
+{
+    std::vector<StateMachineBehaviour*> found;
+    const auto add = [&](const std::vector<Handle<StateMachineBehaviour>>& behaviours) {
+        for (const Handle<StateMachineBehaviour>& behaviour : behaviours)
+            if (StateMachineBehaviour* alive = behaviour.Get())
+                found.push_back(alive);
+    };
+    if (graph_)
+        for (const AnimatorGraph::Layer& layer : graph_->layers) {
+            for (const AnimatorGraph::State& state : layer.states)
+                add(state.behaviours);
+            for (const AnimatorGraph::Machine& machine : layer.machines)
+                add(machine.behaviours);
+        }
+    return found;
+}
+
 void Animator::DestroyBehaviours()
 {
     if (!graph_)

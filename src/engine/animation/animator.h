@@ -188,6 +188,19 @@ public:
     float playbackTime() const { return recorder_.playbackTime(); }
     void SetPlaybackTime(float time) { recorder_.SetPlaybackTime(time); }
 
+    // The animator's own copies of its controller's state behaviours: by layer, the states'
+    // in order, then the sub-state machines'.
+    std::vector<StateMachineBehaviour*> GetBehaviours() const;
+    // The first copy of the type; null when none.
+    template <class T>
+    T* GetBehaviour() const
+    {
+        for (StateMachineBehaviour* behaviour : GetBehaviours())
+            if (T* found = dynamic_cast<T*>(behaviour))
+                return found;
+        return nullptr;
+    }
+
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
