@@ -106,31 +106,58 @@ bool Animator::CallAll(const std::vector<Handle<StateMachineBehaviour>>& behavio
     return true;
 }
 
+namespace {
+
+// The behaviour lists a state's callbacks reach: its own, then those of the machines around
+// it from the innermost out.
+template <class F>
+bool EachListOfState(const AnimatorGraph::Layer& model, int state, F&& call)
+{
+    const AnimatorGraph::State& played = model.states[static_cast<std::size_t>(state)];
+    if (!call(played.behaviours))
+        return false;
+    for (const int machine : played.machines)
+        if (!call(model.machines[static_cast<std::size_t>(machine)].behaviours))
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool Animator::CallState(int layer, int state, BehaviourCall call)
 {
-    const AnimatorGraph* graph = graph_.get();
-    const AnimatorGraph::Layer& model = graph->layers[static_cast<std::size_t>(layer)];
-    const AnimatorGraph::State& played = model.states[static_cast<std::size_t>(state)];
     const AnimatorStateInfo info = layers_[static_cast<std::size_t>(layer)].InfoOf(state);
-    if (!CallAll(played.behaviours, call, info, layer))
-        return false;
-    for (const int machine : played.machines) {
-        if (graph_.get() != graph)
-            return true;
-        if (!CallAll(model.machines[static_cast<std::size_t>(machine)].behaviours, call, info, layer))
-            return false;
-    }
-    return true;
+    const AnimatorGraph* graph = graph_.get();
+    bool alive = true;
+    EachListOfState(graph->layers[static_cast<std::size_t>(layer)], state, [&](const auto& behaviours) {
+        alive = CallAll(behaviours, call, info, layer);
+        return alive && graph_.get() == graph;
+    });
+    return alive;
 }
 
 bool Animator::CallPlaying(int layer, BehaviourCall call)
 {
+    // Each with its own info, also when a state fades into itself.
     const AnimatorGraph* graph = graph_.get();
     const AnimatorLayer& playback = layers_[static_cast<std::size_t>(layer)];
+    const int current = playback.currentIndex();
     const int next = playback.nextIndex();
-    if (playback.currentIndex() >= 0 && !CallState(layer, playback.currentIndex(), call))
-        return false;
-    return graph_.get() != graph || next < 0 || CallState(layer, next, call);
+    const AnimatorStateInfo currentInfo = playback.current();
+    const AnimatorStateInfo nextInfo = playback.next();
+    bool alive = true;
+    const auto callEach = [&](int state, const AnimatorStateInfo& info) {
+        EachListOfState(graph->layers[static_cast<std::size_t>(layer)], state, [&](const auto& behaviours) {
+            alive = CallAll(behaviours, call, info, layer);
+            return alive && graph_.get() == graph;
+        });
+        return alive && graph_.get() == graph;
+    };
+    if (current >= 0 && !callEach(current, currentInfo))
+        return alive;
+    if (next >= 0)
+        callEach(next, nextInfo);
+    return alive;
 }
 
 bool Animator::DispatchChanges(int layer)

@@ -12,6 +12,8 @@
 #include "visualsm/conditions/animator/scene_object/instantiate.h"
 #include "visualsm/conditions/animator/set_animator_parameter.h"
 
+#include "engine/reflection/registration.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +21,18 @@
 #include <vector>
 
 namespace VisualSmTests {
+
+// Puts the right hand's IK goal somewhere in every IK pass, as an animation would.
+class GoalSetter : public Engine::StateMachineBehaviour {
+    RTTR_ENABLE(Engine::StateMachineBehaviour)
+public:
+    void OnStateIK(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override
+    {
+        animator.SetIKPosition(Engine::AvatarIKGoal::RightHand, Engine::Vector3(7, 1, 0));
+        animator.SetIKRotation(Engine::AvatarIKGoal::RightHand, Engine::Quaternion::Euler(0, 30, 0));
+    }
+};
+
 namespace {
 
 using namespace Qor::Animation::Animator::StateMachineBehaviours;
@@ -257,7 +271,9 @@ TEST_F(AnimatorBehaviourTest, OverlappingEntriesAreReleasedOldestFirst)
     play->stopOnExit = true;
     auto* place = Engine::DataAsset::Create<SceneObject::Instantiate>();
     place->sceneObject = Engine::SceneObject::Create("Ball");
-    controller_->layers[0].states[0].behaviours = {play, place};
+    place->useLimb = true;
+    place->limb = Engine::AvatarIKGoal::RightHand;
+    controller_->layers[0].states[0].behaviours = {Engine::DataAsset::Create<GoalSetter>(), play, place};
     animator_->SetController(controller_);
     auto* sounds = animator_->GetBehaviour<Audio::PlayAudio>();
     auto* copies = animator_->GetBehaviour<SceneObject::Instantiate>();
@@ -278,6 +294,10 @@ TEST_F(AnimatorBehaviourTest, OverlappingEntriesAreReleasedOldestFirst)
     Engine::SceneObject* secondCopy = copies->instance.Get();
     ASSERT_NE(secondCopy, firstCopy);
     EXPECT_TRUE(firstSound.IsPlaying() && secondSound.IsPlaying());
+    for (Engine::SceneObject* copy : {firstCopy, secondCopy}) {
+        EXPECT_EQ(copy->transform()->position(), Engine::Vector3(7, 1, 0)) << "the IK pass moves every copy held";
+        EXPECT_EQ(copy->transform()->rotation(), Engine::Quaternion::Euler(0, 30, 0));
+    }
 
     Frames(3, AudioTests::kFrame); // the fade ends: the exit of the first entry
     ASSERT_FALSE(animator_->IsInTransition(0));
@@ -347,3 +367,9 @@ TEST_F(AnimatorBehaviourTest, InstantiateFollowingALimbWithoutATemplateDoesNothi
 
 } // namespace
 } // namespace VisualSmTests
+
+RTTR_REGISTRATION
+{
+    using namespace Engine::Reflection;
+    Class<VisualSmTests::GoalSetter>("VisualSmTests.GoalSetter");
+}
