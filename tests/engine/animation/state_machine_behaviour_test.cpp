@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator_layer.h"
 #include "engine/animation/state_machine_behaviour.h"
+#include "engine/core/content.h"
 #include "engine/reflection/registration.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,22 @@ TEST_F(StateBehaviourTest, IKCallbacksRunInsideTheLayersIKPassAndMovesReadTheRoo
     const JournalBehaviour& copy = *JournalBehaviour::Entered().front();
     EXPECT_EQ(copy.ikRead, Vector3(1, 2, 3));
     EXPECT_EQ(copy.rootRead, Vector3(4, 0, 1)) << "1/60 s at 60 units/s along forward";
+}
+
+// Behaviours are written inline on states and machines of the controller file.
+TEST_F(StateBehaviourTest, AControllerFileCarriesBehavioursOnStatesAndMachines)
+{
+    Content::SetRoot(std::string(MEWSLY_TEST_DATA_DIR) + "/animation_behaviours");
+    auto* controller = Resources::Load<AnimatorController>("JournaledAnimator");
+    Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->Problems().empty());
+    EXPECT_EQ(log_.Count(LogType::Error) + log_.Count(LogType::Warning), 0);
+    animator_->SetController(controller);
+    Step();
+    animator_->SetTrigger("Go");
+    Step();
+    EXPECT_EQ(Changes(), (Lines{"Idle:enter", "Group:machineEnter", "Inside:enter", "Group:enter", "Idle:exit"}));
 }
 
 } // namespace
