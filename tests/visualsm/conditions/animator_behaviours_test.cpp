@@ -209,7 +209,7 @@ TEST_F(AnimatorBehaviourTest, AfterASubMachineEntryOnlyTheMachineCallbacksApply)
     EXPECT_FALSE(animator_->GetBool("A")) << "a state entry after a machine entry draws nothing";
 }
 
-TEST_F(AnimatorBehaviourTest, TracesOfTheRandomTriggerAreLoggedAsThePartGivesThem)
+TEST_F(AnimatorBehaviourTest, RandomTriggerTracesGoToTheErrorLevelAndThePickToInformation)
 {
     const Engine::ScopedPlayMode playing(true);
     auto* authored = Engine::DataAsset::Create<RandomTriggerBehaviour>();
