@@ -88,14 +88,14 @@ bool AnimationPhase::TakesRootMotion(const SceneObject& object)
 void AnimationPhase::RootMotion(Animator& animator)
 {
     SceneObject& object = *animator.sceneObject();
-    if (TakesRootMotion(object)) {
+    Handle<Animator> alive(&animator);
+    if (TakesRootMotion(object))
         DeliverHook(object, &Component::OnAnimatorMove);
-        return;
-    }
-    if (!animator.applyRootMotion)
-        return;
-    if (Transform* transform = animator.transform())
-        transform->SetPositionAndRotation(animator.rootPosition(), animator.rootRotation());
+    else if (animator.applyRootMotion)
+        if (Transform* transform = animator.transform())
+            transform->SetPositionAndRotation(animator.rootPosition(), animator.rootRotation());
+    if (alive && Runs(&animator))
+        animator.StateMoves();
 }
 
 void AnimationPhase::IKPasses(Animator& animator)
@@ -106,6 +106,9 @@ void AnimationPhase::IKPasses(Animator& animator)
         Handle<Animator> alive(&animator);
         animator.inIKPass_ = true;
         DeliverHook(*animator.sceneObject(), &Component::OnAnimatorIK, layer);
+        if (!alive)
+            return;
+        animator.StateIK(layer);
         if (!alive)
             return;
         animator.inIKPass_ = false;

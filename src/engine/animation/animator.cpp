@@ -22,9 +22,14 @@ bool ValidGoal(AvatarIKGoal goal) { return static_cast<int>(goal) >= 0 && static
 
 void Animator::SetController(AnimatorController* controller)
 {
+    DestroyBehaviours();
     runtimeAnimatorController = controller;
     bound_ = controller;
+    // A behaviour may rebind from inside a callback: the graph being walked stays until the
+    // next rebind.
+    retired_ = std::move(graph_);
     graph_ = controller ? std::make_unique<AnimatorGraph>(AnimatorGraph::Build(*controller)) : nullptr;
+    CopyBehaviours();
     parameters_.Bind(graph_.get(), this);
     layers_.assign(graph_ ? graph_->layers.size() : 0, AnimatorLayer{});
     for (std::size_t i = 0; i < layers_.size(); ++i)
@@ -44,6 +49,181 @@ bool Animator::hasRootMotion() const
 }
 
 void Animator::Awake() { SetController(runtimeAnimatorController.Get()); }
+
+void Animator::OnDestroy() { DestroyBehaviours(); }
+
+void Animator::CopyBehaviours()
+{
+    if (!graph_)
+        return;
+    const auto copy = [](std::vector<Handle<StateMachineBehaviour>>& behaviours) {
+        for (Handle<StateMachineBehaviour>& behaviour : behaviours)
+            behaviour = behaviour ? DataAsset::Clone(behaviour.Get()) : nullptr;
+    };
+    for (AnimatorGraph::Layer& layer : graph_->layers) {
+        for (AnimatorGraph::State& state : layer.states)
+            copy(state.behaviours);
+        for (AnimatorGraph::Machine& machine : layer.machines)
+            copy(machine.behaviours);
+    }
+}
+
+std::vector<StateMachineBehaviour*> Animator::GetBehaviours() const
+{
+    std::vector<StateMachineBehaviour*> found;
+    const auto add = [&](const std::vector<Handle<StateMachineBehaviour>>& behaviours) {
+        for (const Handle<StateMachineBehaviour>& behaviour : behaviours)
+            if (StateMachineBehaviour* alive = behaviour.Get())
+                found.push_back(alive);
+    };
+    if (graph_)
+        for (const AnimatorGraph::Layer& layer : graph_->layers) {
+            for (const AnimatorGraph::State& state : layer.states)
+                add(state.behaviours);
+            for (const AnimatorGraph::Machine& machine : layer.machines)
+                add(machine.behaviours);
+        }
+    return found;
+}
+
+void Animator::DestroyBehaviours()
+{
+    if (!graph_)
+        return;
+    const auto destroy = [](std::vector<Handle<StateMachineBehaviour>>& behaviours) {
+        for (Handle<StateMachineBehaviour>& behaviour : behaviours)
+            Object::Destroy(behaviour.Get());
+        behaviours.clear();
+    };
+    for (AnimatorGraph::Layer& layer : graph_->layers) {
+        for (AnimatorGraph::State& state : layer.states)
+            destroy(state.behaviours);
+        for (AnimatorGraph::Machine& machine : layer.machines)
+            destroy(machine.behaviours);
+    }
+}
+
+bool Animator::CallAll(const std::vector<Handle<StateMachineBehaviour>>& behaviours, BehaviourCall call,
+                       const AnimatorStateInfo& info, int layer)
+{
+    // By index over the count at the start: a callback may rebind the controller, which
+    // empties the lists.
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        if (StateMachineBehaviour* behaviour = behaviours[i].Get())
+            (behaviour->*call)(*this, info, layer);
+        if (!IsAlive() || IsDestroyRequested())
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The behaviour lists a state's callbacks reach: its own, then those of the machines around
+// it from the innermost out.
+template <class F>
+bool EachListOfState(const AnimatorGraph::Layer& model, int state, F&& call)
+{
+    const AnimatorGraph::State& played = model.states[static_cast<std::size_t>(state)];
+    if (!call(played.behaviours))
+        return false;
+    for (const int machine : played.machines)
+        if (!call(model.machines[static_cast<std::size_t>(machine)].behaviours))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool Animator::CallState(int layer, int state, BehaviourCall call)
+{
+    const AnimatorStateInfo info = layers_[static_cast<std::size_t>(layer)].InfoOf(state);
+    const AnimatorGraph* graph = graph_.get();
+    bool alive = true;
+    EachListOfState(graph->layers[static_cast<std::size_t>(layer)], state, [&](const auto& behaviours) {
+        alive = CallAll(behaviours, call, info, layer);
+        return alive && graph_.get() == graph;
+    });
+    return alive;
+}
+
+bool Animator::CallPlaying(int layer, BehaviourCall call)
+{
+    // Each with its own info, also when a state fades into itself.
+    const AnimatorGraph* graph = graph_.get();
+    const AnimatorLayer& playback = layers_[static_cast<std::size_t>(layer)];
+    const int current = playback.currentIndex();
+    const int next = playback.nextIndex();
+    const AnimatorStateInfo currentInfo = playback.current();
+    const AnimatorStateInfo nextInfo = playback.next();
+    bool alive = true;
+    const auto callEach = [&](int state, const AnimatorStateInfo& info) {
+        EachListOfState(graph->layers[static_cast<std::size_t>(layer)], state, [&](const auto& behaviours) {
+            alive = CallAll(behaviours, call, info, layer);
+            return alive && graph_.get() == graph;
+        });
+        return alive && graph_.get() == graph;
+    };
+    if (current >= 0 && !callEach(current, currentInfo))
+        return alive;
+    if (next >= 0)
+        callEach(next, nextInfo);
+    return alive;
+}
+
+bool Animator::DispatchChanges(int layer)
+{
+    const AnimatorGraph* graph = graph_.get();
+    const AnimatorGraph::Layer& model = graph->layers[static_cast<std::size_t>(layer)];
+    for (const AnimatorLayer::Change& change : layers_[static_cast<std::size_t>(layer)].TakeChanges()) {
+        if (graph_.get() != graph)
+            return true;
+        if (!change.begin) {
+            if (!CallState(layer, change.state, &StateMachineBehaviour::OnStateExit))
+                return false;
+            continue;
+        }
+        const AnimatorGraph::State& entered = model.states[static_cast<std::size_t>(change.state)];
+        const auto callMachine = [&](int machine, int state, BehaviourCall call) {
+            return CallAll(model.machines[static_cast<std::size_t>(machine)].behaviours, call,
+                           layers_[static_cast<std::size_t>(layer)].InfoOf(state), layer);
+        };
+        if (change.from >= 0)
+            for (const int machine : model.states[static_cast<std::size_t>(change.from)].machines) {
+                if (graph_.get() != graph)
+                    return true;
+                if (!model.Contains(machine, change.state) &&
+                    !callMachine(machine, change.from, &StateMachineBehaviour::OnStateMachineExit))
+                    return false;
+            }
+        for (auto it = entered.machines.rbegin(); it != entered.machines.rend(); ++it) {
+            if (graph_.get() != graph)
+                return true;
+            if (!model.Contains(*it, change.from) &&
+                !callMachine(*it, change.state, &StateMachineBehaviour::OnStateMachineEnter))
+                return false;
+        }
+        if (graph_.get() != graph)
+            return true;
+        if (!CallState(layer, change.state, &StateMachineBehaviour::OnStateEnter))
+            return false;
+    }
+    return true;
+}
+
+void Animator::StateMoves()
+{
+    const AnimatorGraph* graph = graph_.get();
+    for (int layer = 0; graph && graph_.get() == graph && layer < layerCount(); ++layer)
+        if (!CallPlaying(layer, &StateMachineBehaviour::OnStateMove))
+            return;
+}
+
+void Animator::StateIK(int layer)
+{
+    if (graph_ && layer < layerCount())
+        CallPlaying(layer, &StateMachineBehaviour::OnStateIK);
+}
 
 void Animator::OnEnable()
 {
@@ -159,6 +339,14 @@ void Animator::Advance(float deltaTime)
         for (AnimatorLayer& layer : layers_)
             layer.Advance(step, parameters_);
         recorder_.Record(step, layers_);
+    }
+    if (recorder_.mode() != AnimatorRecorderMode::Playback) {
+        // Behaviours may rebind the controller or destroy the animator; either ends the round.
+        const AnimatorGraph* graph = graph_.get();
+        for (int layer = 0; graph && graph_.get() == graph && layer < layerCount(); ++layer)
+            if (!DispatchChanges(layer) ||
+                (graph_.get() == graph && !CallPlaying(layer, &StateMachineBehaviour::OnStateUpdate)))
+                return;
     }
     ComputeRootMotion(recorder_.mode() == AnimatorRecorderMode::Playback ? 0.0f : step);
     AdvanceMatch();

@@ -8,6 +8,7 @@
 #include "engine/animation/animator_recorder.h"
 #include "engine/animation/avatar.h"
 #include "engine/animation/name_hash.h"
+#include "engine/animation/state_machine_behaviour.h"
 #include "engine/core/component.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -42,6 +43,21 @@ struct MatchTargetWeightMask {
 // the object takes root motion (its type overrides OnAnimatorMove), the pass hands it over
 // through that hook and the component moves the object; otherwise the animator moves its
 // transform when `applyRootMotion` is on.
+//
+// State behaviours (StateMachineBehaviour): the animator copies those of its controller when
+// it binds it, and calls its copies, for each layer in order:
+//   - after the layers advance, the frame's changes in the order they happened: a state that
+//     begins gets, first, the exit of each sub-state machine it is not in that the state
+//     before it was in (innermost first), then the enter of each machine it is in that the
+//     state before was not in (outermost first), then its own state enter; a state that ends
+//     gets its state exit. A cross-fade begins its next state at its start and ends the
+//     previous one at its end; a cut begins the next and then ends the previous;
+//   - then the update of the current state, and during a fade of the next one after it;
+//   - in the root-motion pass, after the motion was applied or handed over, the move of
+//     those states, in the same order;
+//   - in each IK pass of a layer, after the components' OnAnimatorIK, their IK.
+// A state callback reaches the state's own behaviours first, then those of the machines
+// around it from the innermost out. The default state begins at the first advance.
 //
 // Names are addressed by their NameHash; the by-name calls hash and forward. A layer index
 // out of range is warned about and reads as nothing.
@@ -183,11 +199,36 @@ public:
     float playbackTime() const { return recorder_.playbackTime(); }
     void SetPlaybackTime(float time) { recorder_.SetPlaybackTime(time); }
 
+    // The animator's own copies of its controller's state behaviours: by layer, the states'
+    // in order, then the sub-state machines'.
+    std::vector<StateMachineBehaviour*> GetBehaviours() const;
+    // The first copy of the type; null when none.
+    template <class T>
+    T* GetBehaviour() const
+    {
+        for (StateMachineBehaviour* behaviour : GetBehaviours())
+            if (T* found = dynamic_cast<T*>(behaviour))
+                return found;
+        return nullptr;
+    }
+
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     friend class AnimationPhase;
+    using BehaviourCall = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+    void CopyBehaviours();
+    void DestroyBehaviours();
+    // False once the animator is gone.
+    bool CallAll(const std::vector<Handle<StateMachineBehaviour>>& behaviours, BehaviourCall call,
+                 const AnimatorStateInfo& info, int layer);
+    bool CallState(int layer, int state, BehaviourCall call);
+    bool CallPlaying(int layer, BehaviourCall call);
+    bool DispatchChanges(int layer);
+    void StateMoves();
+    void StateIK(int layer);
     // The layer, or null after a warning.
     const AnimatorLayer* LayerAt(int layer) const;
     // A layer with the state (the given one, or the first with it with -1) and the state's
@@ -215,6 +256,7 @@ private:
     };
 
     std::unique_ptr<AnimatorGraph> graph_;
+    std::unique_ptr<AnimatorGraph> retired_;
     const AnimatorController* bound_ = nullptr;
     AnimatorParameters parameters_;
     std::vector<AnimatorLayer> layers_;

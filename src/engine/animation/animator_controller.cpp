@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace Engine {
@@ -14,9 +15,12 @@ const AnimatorParameter* FindParameter(const std::vector<AnimatorParameter>& par
     return it == parameters.end() ? nullptr : &*it;
 }
 
-bool HasState(const AnimatorControllerLayer& layer, const std::string& name)
+// A state or machine of the machine, at any depth.
+bool HasState(const AnimatorStateMachine& machine, const std::string& name)
 {
-    return std::any_of(layer.states.begin(), layer.states.end(), [&](const auto& s) { return s.name == name; });
+    return std::any_of(machine.states.begin(), machine.states.end(), [&](const auto& s) { return s.name == name; }) ||
+           std::any_of(machine.stateMachines.begin(), machine.stateMachines.end(),
+                       [&](const auto& m) { return m.name == name || HasState(m, name); });
 }
 
 } // namespace
@@ -41,27 +45,57 @@ std::vector<std::string> AnimatorController::Problems() const
 
     for (const AnimatorControllerLayer& layer : layers) {
         const std::string inLayer = " in layer '" + layer.name + "'";
-        seen.clear();
-        for (const AnimatorState& state : layer.states)
-            if (!seen.insert(state.name).second)
-                problems.push_back("the state '" + state.name + "' is declared twice" + inLayer);
-        if (!layer.defaultState.empty() && !HasState(layer, layer.defaultState))
+        // Names over the whole layer, machines included: destinations may name either.
+        std::unordered_set<std::string> names;
+        const std::function<void(const std::vector<AnimatorState>&, const std::vector<AnimatorStateMachine>&)> gather =
+            [&](const std::vector<AnimatorState>& states, const std::vector<AnimatorStateMachine>& machines) {
+                for (const AnimatorState& state : states)
+                    if (!names.insert(state.name).second)
+                        problems.push_back("the state '" + state.name + "' is declared twice" + inLayer);
+                for (const AnimatorStateMachine& machine : machines) {
+                    if (!names.insert(machine.name).second)
+                        problems.push_back("the state machine '" + machine.name + "' is declared twice" + inLayer);
+                    gather(machine.states, machine.stateMachines);
+                }
+            };
+        gather(layer.states, layer.stateMachines);
+        if (!layer.defaultState.empty() && !names.contains(layer.defaultState))
             problems.push_back("the default state '" + layer.defaultState + "' does not exist" + inLayer);
-        for (const AnimatorState& state : layer.states) {
-            if (!(state.length > 0.0f))
-                problems.push_back("the state '" + state.name + "' has a length that is not positive" + inLayer);
-            floatParameter(state.name, state.locomotion.forward);
-            floatParameter(state.name, state.locomotion.angle);
-            for (const AnimatorTransition& transition : state.transitions) {
-                const std::string from = "the transition from '" + state.name + "'";
-                if (!HasState(layer, transition.destination))
+        const auto checkTransitions = [&](const std::string& from, const std::vector<AnimatorTransition>& transitions,
+                                          bool inMachine) {
+            for (const AnimatorTransition& transition : transitions) {
+                if (transition.exit && !inMachine)
+                    problems.push_back(from + " leaves through an exit but is in no state machine" + inLayer);
+                if (!transition.exit && !names.contains(transition.destination))
                     problems.push_back(from + " goes to the unknown state '" + transition.destination + "'" + inLayer);
                 for (const AnimatorCondition& condition : transition.conditions)
                     if (!FindParameter(parameters, condition.parameter))
                         problems.push_back(from + " to '" + transition.destination + "' tests the unknown parameter '" +
                                            condition.parameter + "'" + inLayer);
             }
-        }
+        };
+        const std::function<void(const std::vector<AnimatorState>&, const std::vector<AnimatorStateMachine>&, bool)>
+            check = [&](const std::vector<AnimatorState>& states, const std::vector<AnimatorStateMachine>& machines,
+                        bool inMachine) {
+                for (const AnimatorState& state : states) {
+                    if (!(state.length > 0.0f))
+                        problems.push_back("the state '" + state.name + "' has a length that is not positive" + inLayer);
+                    floatParameter(state.name, state.locomotion.forward);
+                    floatParameter(state.name, state.locomotion.angle);
+                    checkTransitions("the transition from '" + state.name + "'", state.transitions, inMachine);
+                }
+                for (const AnimatorStateMachine& machine : machines) {
+                    if (machine.states.empty() && machine.stateMachines.empty())
+                        problems.push_back("the state machine '" + machine.name + "' has no states" + inLayer);
+                    if (!machine.defaultState.empty() && !HasState(machine, machine.defaultState))
+                        problems.push_back("the default state '" + machine.defaultState + "' is not in the state machine '" +
+                                           machine.name + "'" + inLayer);
+                    checkTransitions("the transition from the state machine '" + machine.name + "'", machine.transitions,
+                                     inMachine);
+                    check(machine.states, machine.stateMachines, true);
+                }
+            };
+        check(layer.states, layer.stateMachines, false);
     }
     return problems;
 }

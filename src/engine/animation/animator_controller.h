@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/animation/state_machine_behaviour.h"
 #include "engine/core/asset.h"
+#include "engine/core/object.h"
 
 #include <string>
 #include <vector>
@@ -28,10 +30,13 @@ struct AnimatorCondition {
     float threshold = 0.0f;
 };
 
-// Leaves its state for `destination` (a state of the same layer) when every condition holds
-// and, with an exit time, once the state's normalized time has reached `exitTime`.
+// Leaves its state for `destination` (a state of the same layer, or a sub-state machine,
+// entered through its default state) when every condition holds and, with an exit time,
+// once the state's normalized time has reached `exitTime`. With `exit` it leaves the
+// innermost sub-state machine of its state instead (`destination` is not read).
 struct AnimatorTransition {
     std::string destination{};
+    bool exit = false;
     std::vector<AnimatorCondition> conditions{};
     bool hasExitTime = false;
     float exitTime = 1.0f;
@@ -53,6 +58,21 @@ struct AnimatorState {
     bool loop = true;
     AnimatorLocomotion locomotion{};
     std::vector<AnimatorTransition> transitions{}; // tried in order; the first that holds is taken
+    std::vector<Handle<StateMachineBehaviour>> behaviours{};
+};
+
+// A group of states of a layer, entered through its default state (one of its states or of
+// its own machines). Leaving it through an exit transition takes the first of its
+// `transitions` that holds (their exit times are not read), else the default state of the
+// machine around it (of the layer at the top). State and machine names are unique over the
+// whole layer.
+struct AnimatorStateMachine {
+    std::string name{};
+    std::string defaultState{}; // empty: its first state
+    std::vector<AnimatorState> states{};
+    std::vector<AnimatorStateMachine> stateMachines{};
+    std::vector<AnimatorTransition> transitions{};
+    std::vector<Handle<StateMachineBehaviour>> behaviours{};
 };
 
 struct AnimatorControllerLayer {
@@ -61,6 +81,7 @@ struct AnimatorControllerLayer {
     bool ikPass = false; // asks for an IK pass of its own every frame
     std::string defaultState{}; // empty: the first state
     std::vector<AnimatorState> states{};
+    std::vector<AnimatorStateMachine> stateMachines{};
 };
 
 // An animation controller as authored: parameters and layers of states and transitions

@@ -21,6 +21,16 @@ void AnimatorLayer::Bind(const AnimatorGraph::Layer* layer)
     currentTime_ = 0.0f;
     next_ = -1;
     nextTime_ = fadeElapsed_ = fadeDuration_ = 0.0f;
+    changes_.clear();
+    if (current_ >= 0)
+        changes_.push_back({true, current_, -1});
+}
+
+AnimatorStateInfo AnimatorLayer::InfoOf(int state) const
+{
+    if (state == next_)
+        return Info(state, nextTime_);
+    return Info(state, state == current_ ? currentTime_ : 0.0f);
 }
 
 const AnimatorGraph::State* AnimatorLayer::StateAt(int index) const
@@ -60,6 +70,11 @@ bool AnimatorLayer::Holds(const AnimatorGraph::Transition& transition, const Ani
             return false;
         }
     }
+    return ConditionsHold(transition, parameters);
+}
+
+bool AnimatorLayer::ConditionsHold(const AnimatorGraph::Transition& transition, const AnimatorParameters& parameters)
+{
     for (const AnimatorGraph::Condition& condition : transition.conditions) {
         const auto type = parameters.graph()->parameters[static_cast<std::size_t>(condition.parameter)].type;
         bool holds = false;
@@ -105,27 +120,72 @@ void AnimatorLayer::Advance(float deltaTime, AnimatorParameters& parameters)
     if (next_ >= 0) {
         nextTime_ = std::max(0.0f, nextTime_ + Step(next_, deltaTime));
         fadeElapsed_ += deltaTime;
-        if (fadeElapsed_ >= fadeDuration_)
-            Play(next_, nextTime_);
+        if (fadeElapsed_ >= fadeDuration_) {
+            const int previous = current_;
+            Switch(next_, nextTime_);
+            changes_.push_back({false, previous, -1});
+        }
         return;
     }
     const AnimatorGraph::State& state = layer_->states[static_cast<std::size_t>(current_)];
     for (const AnimatorGraph::Transition& transition : state.transitions) {
         if (!Holds(transition, parameters, before, currentTime_, state.loop))
             continue;
-        for (const AnimatorGraph::Condition& condition : transition.conditions)
-            if (parameters.graph()->parameters[static_cast<std::size_t>(condition.parameter)].type ==
-                AnimatorParameterType::Trigger)
-                parameters.ClearTriggerAt(condition.parameter);
-        CrossFade(transition.destination, transition.duration, 0.0f);
+        ClearTriggers(transition, parameters);
+        const int destination =
+            transition.exitMachine >= 0 ? ExitDestination(transition.exitMachine, parameters) : transition.destination;
+        CrossFade(destination, transition.duration, 0.0f);
         return;
     }
+}
+
+void AnimatorLayer::ClearTriggers(const AnimatorGraph::Transition& transition, AnimatorParameters& parameters)
+{
+    for (const AnimatorGraph::Condition& condition : transition.conditions)
+        if (parameters.graph()->parameters[static_cast<std::size_t>(condition.parameter)].type ==
+            AnimatorParameterType::Trigger)
+            parameters.ClearTriggerAt(condition.parameter);
+}
+
+int AnimatorLayer::ExitDestination(int machine, AnimatorParameters& parameters) const
+{
+    // Each step leaves one machine outwards, so this ends after at most the depth of nesting.
+    while (machine >= 0) {
+        const AnimatorGraph::Machine& leaving = layer_->machines[static_cast<std::size_t>(machine)];
+        const AnimatorGraph::Transition* taken = nullptr;
+        for (const AnimatorGraph::Transition& transition : leaving.transitions)
+            if (ConditionsHold(transition, parameters)) {
+                taken = &transition;
+                break;
+            }
+        if (!taken) {
+            return leaving.parent >= 0 ? layer_->machines[static_cast<std::size_t>(leaving.parent)].entry
+                                       : layer_->defaultState;
+        }
+        ClearTriggers(*taken, parameters);
+        if (taken->exitMachine < 0)
+            return taken->destination;
+        machine = taken->exitMachine;
+    }
+    return -1;
 }
 
 void AnimatorLayer::Play(int state, float normalizedTime)
 {
     if (!StateAt(state))
         return;
+    const int previous = current_;
+    const int fading = next_;
+    changes_.push_back({true, state, fading >= 0 ? fading : previous});
+    Switch(state, normalizedTime);
+    if (previous >= 0)
+        changes_.push_back({false, previous, -1});
+    if (fading >= 0)
+        changes_.push_back({false, fading, -1});
+}
+
+void AnimatorLayer::Switch(int state, float normalizedTime)
+{
     current_ = state;
     currentTime_ = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
     next_ = -1;
@@ -140,6 +200,9 @@ void AnimatorLayer::CrossFade(int state, float duration, float normalizedTime)
         Play(state, normalizedTime);
         return;
     }
+    if (next_ >= 0)
+        changes_.push_back({false, next_, -1}); // a fade given up for another
+    changes_.push_back({true, state, current_});
     next_ = state;
     nextTime_ = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
     fadeElapsed_ = 0.0f;

@@ -4,6 +4,8 @@
 #include "engine/animation/animator_parameters.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -25,9 +27,21 @@ struct AnimatorStateInfo {
 // are tried after the advance, in order, only while no cross-fade runs. A transition with
 // an exit time waits for the state's normalized time to reach it (for a looping state with
 // an exit time below 1, to pass it in any loop). Taking a transition clears the triggers its
-// conditions test.
+// conditions test. A transition through a sub-state machine's exit goes on by the first of
+// the machine's transitions that holds, else to the default state around it.
+//
+// Every change of what plays is kept as a change for the animator's state behaviours: a
+// state begins when it starts to play (at the start of a cross-fade, or at once) and ends
+// when it stops (at the end of the fade). A cut begins the next state and then ends the
+// previous one. Binding begins the default state.
 class AnimatorLayer {
 public:
+    struct Change {
+        bool begin = true;
+        int state = -1; // the state that begins or ends
+        int from = -1;  // for a beginning: the state playing before it; -1 when none
+    };
+
     void Bind(const AnimatorGraph::Layer* layer);
     void Advance(float deltaTime, AnimatorParameters& parameters);
 
@@ -46,6 +60,12 @@ public:
     const AnimatorGraph::State* currentState() const { return StateAt(current_); }
     const AnimatorGraph::State* nextState() const { return StateAt(next_); }
     const AnimatorGraph::Layer* layer() const { return layer_; }
+    // The info of a state of the layer, with its time while it plays.
+    AnimatorStateInfo InfoOf(int state) const;
+    int currentIndex() const { return current_; }
+    int nextIndex() const { return next_; }
+    // The changes since the last call, in order.
+    std::vector<Change> TakeChanges() { return std::exchange(changes_, {}); }
 
     float weight = 1.0f;
 
@@ -55,6 +75,11 @@ private:
     float Step(int index, float deltaTime) const;
     bool Holds(const AnimatorGraph::Transition& transition, const AnimatorParameters& parameters, float before,
                float after, bool loop) const;
+    static bool ConditionsHold(const AnimatorGraph::Transition& transition, const AnimatorParameters& parameters);
+    static void ClearTriggers(const AnimatorGraph::Transition& transition, AnimatorParameters& parameters);
+    // Where an exit transition from the machine goes on to; -1 when nowhere.
+    int ExitDestination(int machine, AnimatorParameters& parameters) const;
+    void Switch(int state, float normalizedTime);
 
     const AnimatorGraph::Layer* layer_ = nullptr;
     int current_ = -1;
@@ -63,6 +88,7 @@ private:
     float nextTime_ = 0.0f;
     float fadeElapsed_ = 0.0f;
     float fadeDuration_ = 0.0f;
+    std::vector<Change> changes_;
 };
 
 } // namespace Engine

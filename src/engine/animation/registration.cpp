@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/avatar.h"
+#include "engine/animation/state_machine_behaviour.h"
 #include "engine/reflection/registration.h"
 
 RTTR_REGISTRATION
@@ -43,6 +44,7 @@ RTTR_REGISTRATION
         .Field("threshold", &AnimatorCondition::threshold);
     Class<AnimatorTransition>("Engine.AnimatorTransition")
         .Field("destination", &AnimatorTransition::destination)
+        .Field("exit", &AnimatorTransition::exit)
         .Field("conditions", &AnimatorTransition::conditions)
         .Field("hasExitTime", &AnimatorTransition::hasExitTime)
         .Field("exitTime", &AnimatorTransition::exitTime)
@@ -56,13 +58,23 @@ RTTR_REGISTRATION
         .Field("speed", &AnimatorState::speed)
         .Field("loop", &AnimatorState::loop)
         .Field("locomotion", &AnimatorState::locomotion)
-        .Field("transitions", &AnimatorState::transitions);
+        .Field("transitions", &AnimatorState::transitions)
+        .Field("behaviours", &AnimatorState::behaviours);
+    Class<StateMachineBehaviour>("Engine.StateMachineBehaviour");
+    Class<AnimatorStateMachine>("Engine.AnimatorStateMachine")
+        .Field("name", &AnimatorStateMachine::name)
+        .Field("defaultState", &AnimatorStateMachine::defaultState)
+        .Field("states", &AnimatorStateMachine::states)
+        .Field("stateMachines", &AnimatorStateMachine::stateMachines)
+        .Field("transitions", &AnimatorStateMachine::transitions)
+        .Field("behaviours", &AnimatorStateMachine::behaviours);
     Class<AnimatorControllerLayer>("Engine.AnimatorControllerLayer")
         .Field("name", &AnimatorControllerLayer::name)
         .Field("defaultWeight", &AnimatorControllerLayer::defaultWeight)
         .Field("ikPass", &AnimatorControllerLayer::ikPass)
         .Field("defaultState", &AnimatorControllerLayer::defaultState)
-        .Field("states", &AnimatorControllerLayer::states);
+        .Field("states", &AnimatorControllerLayer::states)
+        .Field("stateMachines", &AnimatorControllerLayer::stateMachines);
     Class<AnimatorController>("Engine.AnimatorController")
         .Field("parameters", &AnimatorController::parameters)
         .Field("layers", &AnimatorController::layers);

@@ -58,4 +58,30 @@ TEST_F(AnimatorControllerTest, ShippedCatControllerLoadsCleanAndWalks)
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Sleep"));
 }
 
+TEST_F(AnimatorControllerTest, SubStateMachinesAreCheckedOverTheWholeLayer)
+{
+    auto* controller = DataAsset::Create<AnimatorController>();
+    AnimatorControllerLayer base{.name = "Base", .defaultState = "Group"};
+    base.states = {{.name = "Idle", .transitions = {{.destination = "Group"}, {.exit = true}}}};
+    base.stateMachines = {{.name = "Group",
+                           .defaultState = "Idle",
+                           .states = {{.name = "Inside", .transitions = {{.exit = true}}}}},
+                          {.name = "Inside"},
+                          {.name = "Empty"}};
+    controller->layers = {base};
+    EXPECT_THAT(controller->Problems(),
+                ElementsAre("the state machine 'Inside' is declared twice in layer 'Base'",
+                            "the transition from 'Idle' leaves through an exit but is in no state machine in layer 'Base'",
+                            "the default state 'Idle' is not in the state machine 'Group' in layer 'Base'",
+                            "the state machine 'Inside' has no states in layer 'Base'",
+                            "the state machine 'Empty' has no states in layer 'Base'"))
+        << "a destination or default may name a machine; an exit inside one is sound";
+
+    // The layer's default names the machine: it starts at the machine's first state.
+    Animator* animator = SceneObject::Create("Cat")->AddComponent<Animator>();
+    animator->SetController(controller);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Inside"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base.Group.Inside")) << "the path names the machine";
+}
+
 } // namespace AnimatorTests
