@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/rendering/texture_2d.h"
+#include "engine/ui/vertex_helper.h"
 #include "engine/ui/widgets/atlas.h"
 #include "foundation/jobs/coroutine.h"
 #include "support/engine_fixture.h"
@@ -131,6 +132,23 @@ TEST_F(AnimatedSpritesTest, SetFrameLetsTheCountThroughToTheCellBelowTheLastRow)
     EXPECT_FLOAT_EQ(sheet->OuterUV().y, 0.75f) << "the top row";
     sheet->SetFrame(-3);
     EXPECT_EQ(sheet->CurrentFrame(), 0);
+}
+
+TEST_F(AnimatedSpritesTest, TheSheetDrawsOneQuadOverTheCell)
+{
+    UIAnimatedSpriteSheet* sheet = Sheet(2, 2);
+    sheet->SetFrame(3);
+    ASSERT_TRUE(sheet->FillGeometry());
+    ASSERT_EQ(sheet->geometry().currentVertCount(), 4);
+    Engine::UIVertex lowerLeft;
+    Engine::UIVertex upperRight;
+    sheet->geometry().PopulateUIVertex(lowerLeft, 0);
+    sheet->geometry().PopulateUIVertex(upperRight, 2);
+    EXPECT_FLOAT_EQ(lowerLeft.uv0.x, 0.25f);
+    EXPECT_FLOAT_EQ(lowerLeft.uv0.y, 0.5f);
+    EXPECT_FLOAT_EQ(upperRight.uv0.x, 0.5f);
+    EXPECT_FLOAT_EQ(upperRight.uv0.y, 0.75f);
+    EXPECT_FLOAT_EQ(upperRight.position.x - lowerLeft.position.x, 32.0f);
 }
 
 TEST_F(AnimatedSpritesTest, DisabledTheSheetShowsItsWholeSpriteAgain)

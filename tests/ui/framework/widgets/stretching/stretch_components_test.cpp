@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/rendering/camera.h"
 #include "engine/rendering/screen.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/sprite_widget.h"
@@ -144,6 +145,49 @@ TEST_F(StretchComponentsTest, APanelThatDoesNotClipGivesTheScreenInUiUnits)
                                             [&](CountingStretch& s) { s.panelContainer = panel; });
     ASSERT_TRUE(rooted->GetTargetRect(rect));
     ExpectRect(rect, -640.0f, -360.0f, 1280.0f, 720.0f);
+}
+
+TEST_F(StretchComponentsTest, TheUiCameraGivesItsViewInUiUnitsCentredUnderARoot)
+{
+    Engine::Screen::SetResolution(1920, 1080);
+    auto* camera = Object("UI Camera")->AddComponent<Engine::Camera>();
+    auto* loose = Stretch<CountingStretch>(Object("Loose"), [&](CountingStretch& s) {
+        s.widgetContainer = nullptr;
+        s.uiCamera = camera;
+    });
+    Engine::Rect rect;
+    ASSERT_TRUE(loose->GetTargetRect(rect));
+    ExpectRect(rect, 0.0f, 0.0f, 1920.0f, 1080.0f); // in pixels without a root
+
+    Engine::SceneObject* rootObject = Object("UI Root");
+    auto* root = rootObject->AddComponent<Engine::Widgets::UiRoot>();
+    root->scalingStyle = Engine::Widgets::UiRootScaling::Constrained;
+    root->manualHeight = 720;
+    auto* rooted = Stretch<CountingStretch>(Object("Rooted", rootObject->transform()), [&](CountingStretch& s) {
+        s.widgetContainer = nullptr;
+        s.uiCamera = camera;
+    });
+    ASSERT_TRUE(rooted->GetTargetRect(rect));
+    ExpectRect(rect, -640.0f, -360.0f, 1280.0f, 720.0f);
+}
+
+TEST_F(StretchComponentsTest, TheWidgetsBelowAContainerAreMeasuredInTheSpaceAskedFor)
+{
+    Engine::Transform* content = Object("Content")->transform();
+    MakeWidget("A", content, 20, 10, {0.0f, 0.0f, 0.0f});
+    MakeWidget("B", content, 20, 10, {100.0f, 50.0f, 0.0f});
+    Engine::Transform* elsewhere = Object("Elsewhere")->transform();
+    elsewhere->SetLocalPosition({10.0f, 0.0f, 0.0f});
+    auto* stretch = Stretch<CountingStretch>(Object("Touch"), [&](CountingStretch& s) {
+        s.widgetContainer = nullptr;
+        s.container = content;
+        s.relativeSize = {0.5f, 1.0f};
+    });
+    Engine::Rect rect;
+    ASSERT_TRUE(stretch->GetTargetRect(rect));
+    ExpectRect(rect, -10.0f, -5.0f, 60.0f, 60.0f);
+    ASSERT_TRUE(stretch->GetTargetRect(rect, elsewhere));
+    ExpectRect(rect, -20.0f, -5.0f, 60.0f, 60.0f);
 }
 
 TEST_F(StretchComponentsTest, WithoutASourceThereIsNoTargetAndNothingIsSized)
