@@ -4,6 +4,7 @@
 #include "engine/tween/tween_config.h"
 #include "engine/tween/tween_ease.h"
 #include "foundation/singletons/cached_component.h"
+#include "ui/framework/tweens/button_tween_player.h"
 
 #include <memory>
 
@@ -40,10 +41,7 @@ protected:
     virtual Engine::Object* GetTweenTarget() = 0;
 
 private:
-    // Shows the resting value and holds the tween there.
-    void Rewind();
-
-    std::shared_ptr<Engine::Tween> currentTweenDoNotUseDirectly;
+    Qor::UI::ButtonTweenPlayer currentTweenDoNotUseDirectly;
 };
 
 } // namespace Qor::UI::Canvas

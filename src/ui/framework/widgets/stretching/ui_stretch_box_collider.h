@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "ui/framework/widgets/stretching/abstract_stretch_component.h"
+
+namespace Qor::Legacy::WidgetExtensions::UI::Stretching {
+
+// Fits the 3D box collider on its object (size and centre; depth and centre z kept).
+class UIStretchBoxCollider : public AbstractStretchComponent {
+    RTTR_ENABLE(AbstractStretchComponent)
+public:
+    Engine::Handle<Engine::BoxCollider> boxCollider;
+
+    void Apply() override;
+
+protected:
+    void FindTargetBeforeWake() override;
+};
+
+} // namespace Qor::Legacy::WidgetExtensions::UI::Stretching
