@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libbox2d-dev librecast-dev libcurl4-openssl-dev libmicrohttpd-dev
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core
+  libsdl2-dev libepoxy-dev libpng-dev libsndfile1-dev xvfb xauth libgl1-mesa-dri
 )
 missing=()
 for p in "${packages[@]}"; do
