@@ -18,14 +18,19 @@ GestureKit& GestureKit::Current() { return Runtime::Current().Service<GestureKit
 
 void GestureKit::Add(const std::shared_ptr<GestureRecognizer>& recognizer)
 {
-    if (recognizer && !Contains(recognizer.get()))
+    if (recognizer && !Contains(recognizer.get())) {
         recognizers_.push_back(recognizer);
+        recognizer->inKit_ = true;
+    }
 }
 
 void GestureKit::Remove(const GestureRecognizer* recognizer)
 {
     std::erase_if(recognizers_, [recognizer](const std::weak_ptr<GestureRecognizer>& held) {
-        return held.expired() || held.lock().get() == recognizer;
+        const std::shared_ptr<GestureRecognizer> live = held.lock();
+        if (live && live.get() == recognizer)
+            live->inKit_ = false;
+        return !live || live.get() == recognizer;
     });
 }
 
@@ -54,7 +59,7 @@ void GestureKit::Step()
     for (const std::shared_ptr<GestureRecognizer>& recognizer : stepping_) {
         // An earlier recognizer's handler may have removed this one, or switched it or the
         // kit off.
-        if (!enabled_ || !recognizer->enabled() || !Contains(recognizer.get()))
+        if (!enabled_ || !recognizer->enabled() || !recognizer->inKit_)
             continue;
         RunLogged([&] { recognizer->Step(touches, now); });
     }

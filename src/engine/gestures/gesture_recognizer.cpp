@@ -12,7 +12,8 @@ void GestureRecognizer::SetEnabled(bool enabled)
 void GestureRecognizer::Finish()
 {
     recognized.Invoke(*this);
-    completed.Invoke(*this);
+    if (inKit_)
+        completed.Invoke(*this);
 }
 
 } // namespace Engine::Gestures

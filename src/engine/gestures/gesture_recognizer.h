@@ -34,11 +34,14 @@ public:
     virtual void Step(const std::vector<Touch>& touches, float now) = 0;
 
 protected:
-    // Raises recognized and then completed, for a gesture that ends as it is recognized.
+    // Raises recognized and then completed, for a gesture that ends as it is recognized;
+    // completed is skipped when a recognized handler took the recognizer out of its kit.
     void Finish();
 
 private:
+    friend class GestureKit;
     bool enabled_ = true;
+    bool inKit_ = false; // kept by the kit
 };
 
 } // namespace Engine::Gestures

@@ -74,6 +74,20 @@ TEST_F(GestureKitTest, RecognizersHearInTheOrderAddedAndOneRemovedDuringAStepHea
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "third"}));
 }
 
+TEST_F(GestureKitTest, ARecognizerThatTakesItselfOutHearsNotEvenItsCompletion)
+{
+    std::vector<std::string> heard;
+    auto tap = std::make_shared<TapRecognizer>();
+    tap->recognized.Add([&](GestureRecognizer& self) {
+        heard.push_back("recognized");
+        kit().Remove(&self);
+    });
+    tap->completed.Add([&](GestureRecognizer&) { heard.push_back("completed"); });
+    kit().Add(tap);
+    Tap();
+    EXPECT_EQ(heard, (std::vector<std::string>{"recognized"}));
+}
+
 TEST_F(GestureKitTest, ARecognizerItsOwnerDropsIsNotKeptAlive)
 {
     int heard = 0;
