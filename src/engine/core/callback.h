@@ -109,6 +109,11 @@ public:
     {
         return list_->Insert({0, std::nullopt, std::move(alive), std::move(handler)});
     }
+    // Both: removable by key, and dropped once `alive` answers false.
+    CallbackId AddWhile(CallbackKey key, std::function<bool()> alive, Handler handler)
+    {
+        return list_->Insert({0, std::move(key), std::move(alive), std::move(handler)});
+    }
 
     // Calls stop, and the handler is dropped, once `target` has expired. The target is
     // held for the length of each call.
