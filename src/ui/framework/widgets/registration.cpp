@@ -1,7 +1,14 @@
 #include "engine/reflection/registration.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/widgets/label.h"
+#include "engine/ui/widgets/pop_up_list.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/widget_font.h"
+#include "engine/ui/widgets/widget_input_field.h"
 #include "ui/framework/widgets/audio/ui_sound.h"
+#include "ui/framework/widgets/localization/ui_localize_label.h"
+#include "ui/framework/widgets/localization/ui_localize_pop_up_list.h"
+#include "ui/framework/widgets/localization/ui_localize_selection_label.h"
 #include "ui/framework/widgets/ui/pool_widget.h"
 #include "ui/framework/widgets/ui/ui_font_mapping.h"
 #include "ui/framework/widgets/ui/ui_root_height.h"
@@ -61,4 +68,17 @@ RTTR_REGISTRATION
     Class<UIShareButton>("Qor.Legacy.WidgetExtensions.UI.UIShareButton");
     Class<UIShareFacebookButton>("Qor.Legacy.WidgetExtensions.UI.UIShareFacebookButton");
     Class<UIShareTwitterButton>("Qor.Legacy.WidgetExtensions.UI.UIShareTwitterButton");
+
+    Class<UILocalizeLabelParameter>("Qor.Legacy.WidgetExtensions.UI.UILocalizeLabelParameter")
+        .Serializable()
+        .Field("key", &UILocalizeLabelParameter::key)
+        .Field("value", &UILocalizeLabelParameter::value);
+    Class<UILocalizeLabel>("Qor.Legacy.WidgetExtensions.UI.UILocalizeLabel")
+        .Field("key", &UILocalizeLabel::key_)
+        .Field("parameters", &UILocalizeLabel::parameters)
+        .Field("label", &UILocalizeLabel::label);
+    Class<UILocalizeSelectionLabel>("Qor.Legacy.WidgetExtensions.UI.UILocalizeSelectionLabel")
+        .Field("localization", &UILocalizeSelectionLabel::localization)
+        .Field("parameters", &UILocalizeSelectionLabel::parameters);
+    Class<UILocalizePopUpList>("Qor.Legacy.WidgetExtensions.UI.UILocalizePopUpList");
 }
