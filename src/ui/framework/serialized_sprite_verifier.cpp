@@ -69,6 +69,10 @@ void CheckValue(const rttr::variant& value, const std::string& where, const std:
         CheckSprite(value.get_value<SerializedSprite>(), where, path, reports);
         return;
     }
+    // Pointers are not followed (authored sprites are held by value), and a view of a shared
+    // list that holds none would read through its null pointer.
+    if (type.is_wrapper() || type.is_pointer())
+        return;
     if (value.is_sequential_container()) {
         const rttr::variant_sequential_view view = value.create_sequential_view();
         const rttr::type elementType = view.get_value_type();
@@ -79,8 +83,7 @@ void CheckValue(const rttr::variant& value, const std::string& where, const std:
             CheckValue(element.extract_wrapped_value(), where, path + "[" + std::to_string(index++) + "]", reports);
         return;
     }
-    if (!type.is_wrapper() && !type.is_pointer() && !type.is_derived_from<Engine::Object>() &&
-        Engine::Reflection::FindClass(type) != nullptr)
+    if (!type.is_derived_from<Engine::Object>() && Engine::Reflection::FindClass(type) != nullptr)
         CheckMembers(value, where, path, reports);
 }
 

@@ -5,12 +5,17 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/screen.h"
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/pop_up_list.h"
 #include "engine/ui/widgets/widget_fixture.h"
 #include "engine/ui/widgets/widget_grid.h"
 #include "engine/ui/widgets/widget_table.h"
+#include "engine/ui/widgets/ui_root.h"
+#include "ui/framework/widgets/ui_base.h"
+#include "foundation/pools/scene_object_pool.h"
 #include "ui/framework/window/menu.h"
 #include "ui/framework/window/menu_manager.h"
 
@@ -76,6 +81,22 @@ TEST_F(WidgetExtensionTest, ContainerOperationsReachGridsAndTablesOnly)
     EXPECT_TRUE(static_cast<bool>(table->customSort()));
 }
 
+TEST_F(WidgetExtensionTest, ClearingItemsReturnsTheirObjectsToThePoolInactiveOnesOnlyWhenAsked)
+{
+    auto* grid = Engine::SceneObject::Create("Grid")->AddComponent<Engine::Widgets::WidgetGrid>();
+    Engine::Widgets::Label* first = MakeWidget<Engine::Widgets::Label>("Item", grid->transform(), 10, 10);
+    Engine::Widgets::Label* second = MakeWidget<Engine::Widgets::Label>("Item", grid->transform(), 10, 10);
+    Engine::Widgets::Label* hidden = MakeWidget<Engine::Widgets::Label>("Item", grid->transform(), 10, 10);
+    hidden->sceneObject()->SetActive(false);
+    WidgetContainerExtension::ClearItems<Engine::Widgets::Label>(grid, false);
+    EXPECT_TRUE(Qor::SceneObjectPool::Contains(first->sceneObject()));
+    EXPECT_TRUE(Qor::SceneObjectPool::Contains(second->sceneObject()));
+    EXPECT_FALSE(Qor::SceneObjectPool::Contains(hidden->sceneObject()));
+    WidgetContainerExtension::ClearItems<Engine::Widgets::Label>(grid, true);
+    EXPECT_TRUE(Qor::SceneObjectPool::Contains(hidden->sceneObject()));
+    WidgetContainerExtension::ClearItems<Engine::Widgets::Label>(nullptr, true);
+}
+
 TEST_F(WidgetExtensionTest, TheSelectedIndexIsThatOfTheShownTextElseOfTheValue)
 {
     Engine::SceneObject* object = Engine::SceneObject::Create("List");
@@ -122,6 +143,34 @@ TEST_F(AttachToMenuTest, AnElementGoesBelowTheMenusPanelAtScaleOneAndAnUnknownMe
     UIExtension::AttachToMenu(*stray->GetComponent<Widget>(), "Nowhere");
     Step();
     EXPECT_FALSE(stray);
+}
+
+class WorldToViewportTest : public WidgetTest::WidgetFixture {
+protected:
+    void TearDown() override { Qor::Legacy::WidgetExtensions::UI::UIBase::SetRoot(nullptr); }
+};
+
+// An orthographic camera 5 units high each way on a 1920 × 1080 screen, whose root is 1080
+// high: the top of the view is half the root's height up, its right edge half the screen's
+// width in root units across.
+TEST_F(WorldToViewportTest, AnElementStandsOverTheWorldPositionInTheRootsUnits)
+{
+    Engine::Screen::SetResolution(1920, 1080);
+    auto* camera = Engine::SceneObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5.0f;
+    auto* root = Engine::SceneObject::Create("Root")->AddComponent<Engine::Widgets::UiRoot>();
+    Engine::SceneObject* object = Engine::SceneObject::Create("Marker");
+    object->SetActive(false);
+    auto* element = object->AddComponent<Qor::Legacy::WidgetExtensions::UI::UIBase>();
+    UIExtension::WorldToViewport(*element, {0.0f, 5.0f, 10.0f}, camera);
+    EXPECT_EQ(object->transform()->localPosition(), Engine::Vector3()) << "no root yet";
+    Qor::Legacy::WidgetExtensions::UI::UIBase::SetRoot(root);
+    UIExtension::WorldToViewport(*element, {0.0f, 5.0f, 10.0f}, camera);
+    EXPECT_NEAR(object->transform()->localPosition().y, 540.0f, 1e-3f);
+    UIExtension::WorldToViewport(*element, {5.0f * 16.0f / 9.0f, 0.0f, 10.0f}, camera);
+    EXPECT_NEAR(object->transform()->localPosition().x, 960.0f, 1e-2f);
+    EXPECT_NEAR(object->transform()->localPosition().y, 0.0f, 1e-3f);
 }
 
 } // namespace

@@ -30,7 +30,12 @@ protected:
         mapping->languageFontMapping = {{replaced, {{"German", german}}}, {bare, {{"German", german}}}};
         object->SetActive(true);
     }
-    void TearDown() override { Localizer::SetCurrentLanguage("English"); }
+    void TearDown() override
+    {
+        Localizer::SetCurrentLanguage("English");
+        // The quit step marks the whole process as shutting down.
+        Qor::CachedComponent::SetIsApplicationShuttingDown(false);
+    }
 
     static WidgetFont* Font(const char* name)
     {
