@@ -13,7 +13,9 @@
 #include "engine/ui/widgets/widget_fixture.h"
 #include "engine/ui/widgets/widget_grid.h"
 #include "engine/ui/widgets/widget_table.h"
+#include "engine/ui/widgets/ui_camera.h"
 #include "engine/ui/widgets/ui_root.h"
+#include "engine/ui/widgets/widget_anchor.h"
 #include "ui/framework/widgets/ui_base.h"
 #include "foundation/pools/scene_object_pool.h"
 #include "ui/framework/window/menu.h"
@@ -143,6 +145,20 @@ TEST_F(AttachToMenuTest, AnElementGoesBelowTheMenusPanelAtScaleOneAndAnUnknownMe
     UIExtension::AttachToMenu(*stray->GetComponent<Widget>(), "Nowhere");
     Step();
     EXPECT_FALSE(stray);
+}
+
+TEST_F(AttachToMenuTest, AnAttachedAnchorFollowsTheUiCameraOfItsLayer)
+{
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("UI Camera");
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 5;
+    cameraObject->AddComponent<Engine::Widgets::UiCamera>();
+    Widget* element = MakeWidget("Element", nullptr, 10, 10);
+    element->sceneObject()->SetLayer(5);
+    auto* anchor = element->sceneObject()->AddComponent<Engine::Widgets::WidgetAnchor>();
+    anchor->uiCamera = nullptr;
+    UIExtension::AttachToMenu(*element, "Shop");
+    EXPECT_EQ(anchor->uiCamera.Get(), camera);
 }
 
 class WorldToViewportTest : public WidgetTest::WidgetFixture {
