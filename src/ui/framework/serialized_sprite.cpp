@@ -1,6 +1,17 @@
 #include "ui/framework/serialized_sprite.h"
 
+#include "engine/core/asset.h"
 #include "engine/reflection/registration.h"
+#include "engine/ui/widgets/atlas.h"
+
+namespace Qor::Legacy::WidgetExtensions {
+
+Engine::Widgets::Atlas* SerializedSprite::Atlas() const
+{
+    return atlas.empty() ? nullptr : Engine::Resources::Load<Engine::Widgets::Atlas>(atlas);
+}
+
+} // namespace Qor::Legacy::WidgetExtensions
 
 RTTR_REGISTRATION
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "foundation/singletons/cached_component.h"
+#include "ui/framework/localization/localized_label_base.h"
 
 #include <rttr/registration_friend>
 
@@ -18,8 +18,8 @@ namespace Qor::UI::Canvas {
 // parameters put in, and fills it again when it is enabled and when "OnLocalize" comes
 // after a change of language. A label authored with a text and no key takes that text as
 // its key the first time, and keeps it.
-class LocalizeLabel : public CachedComponent {
-    RTTR_ENABLE(CachedComponent)
+class LocalizeLabel : public LocalizedLabelBase {
+    RTTR_ENABLE(Qor::UI::LocalizedLabelBase)
     RTTR_REGISTRATION_FRIEND
 public:
     struct Parameter {
@@ -31,23 +31,13 @@ public:
     std::vector<Parameter> parameters;
 
     const std::string& Key() const { return key_; }
-    // The language of the last localization; empty when never localized.
-    const std::string& language() const { return language_; }
 
-    void Localize();
-    void OnLocalize();
+    void Localize() override;
 
     void Awake() override;
-    void Start() override;
-    void OnEnable() override;
 
 private:
-    // Into the object's input field when this is its text component, else into the text.
-    void Write(const std::string& text);
-
     std::string key_;
-    bool started_ = false;
-    std::string language_;
     Engine::Handle<Engine::UIText> text_;
 };
 

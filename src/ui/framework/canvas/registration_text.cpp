@@ -24,6 +24,5 @@ RTTR_REGISTRATION
         .Field("value", &LocalizeLabel::Parameter::value);
     Class<LocalizeLabel>("Qor.UI.Canvas.LocalizeLabel")
         .Field("key", &LocalizeLabel::key_)
-        .Field("parameters", &LocalizeLabel::parameters)
-        .Method("OnLocalize", &LocalizeLabel::OnLocalize);
+        .Field("parameters", &LocalizeLabel::parameters);
 }
