@@ -78,7 +78,7 @@ TEST_F(GraphVerifierRulesTest, EachRuleIsReportedAgainstItsOwnGraph)
          "'Game.NoSuchComponent' names no registered component class"},
         {"resources/UnknownClass.json", "states[1].actions[4].component", E, "'Game.NoSuchComponent' names no registered class"},
         {"resources/UnknownClass.json", "states[1].actions[6].className.value", E,
-         "'StateMachineBehaviour' names no registered class"},
+         "'MenuManager' names no registered class"},
         {"resources/UnknownClass.json", "states[1].transitions[0].conditions[0].component.value", E,
          "'' names no registered component class"},
         {"resources/UnknownMember.json", "states[1].actions[0].property", E,
