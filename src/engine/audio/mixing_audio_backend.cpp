@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Engine {
 
@@ -90,6 +91,12 @@ bool MixingAudioBackend::PlayOneShot(const AudioSource& source, const AudioClip&
     const auto& samples = clip.sampleData();
     if (!samples)
         return true; // silence; nothing to keep
+    // Sources that only ever played one-shots are never stopped here: forget those gone quiet.
+    for (auto entry = sources_.begin(); entry != sources_.end();) {
+        SourceVoices& other = entry->second;
+        std::erase_if(other.oneShots, [this](const OneShot& oneShot) { return !mixer_.IsSounding(oneShot.voice); });
+        entry = other.voice == kNoVoice && other.oneShots.empty() ? sources_.erase(entry) : std::next(entry);
+    }
     SourceVoices& voices = sources_[source.GetInstanceID()];
     const int voice = nextVoice_++;
     if (!mixer_.Play(voice, samples, 0.0, Settings(source, volumeScale, false, voices.paused)))

@@ -81,6 +81,7 @@ TEST_F(AudioClipFileTest, ALoadedClipTakesTheFormatAndLengthOfItsFile)
     EXPECT_NEAR(clip->length, 4.0f, 0.01f);
     for (const char* name : {"audio/Click", "audio/Chime", "audio/Meow"})
         EXPECT_TRUE(Resources::Load<AudioClip>(name) && Resources::Load<AudioClip>(name)->sampleData()) << name;
+    EXPECT_FALSE(log_.Contains(LogType::Error, "AudioClip"));
 }
 
 class AudioClipBadFileTest : public TestSupport::EngineTest {
