@@ -67,9 +67,14 @@ std::size_t AudioMixer::voiceCount() const
 
 void AudioMixer::Render(std::span<float> output)
 {
+    std::lock_guard lock(mutex_);
+    Mix(output);
+}
+
+void AudioMixer::Mix(std::span<float> output)
+{
     const auto outChannels = static_cast<std::size_t>(channels_);
     const std::size_t frames = output.size() / outChannels;
-    std::lock_guard lock(mutex_);
     stereo_.assign(frames * 2, 0.0f);
     for (auto voice = voices_.begin(); voice != voices_.end();)
         voice = MixVoice(voice->second, frames) ? std::next(voice) : voices_.erase(voice);
@@ -90,8 +95,9 @@ void AudioMixer::Render(std::span<float> output)
 
 void AudioMixer::Render(std::span<std::int16_t> output)
 {
+    std::lock_guard lock(mutex_);
     scratch_.resize(output.size());
-    Render(std::span<float>(scratch_));
+    Mix(std::span<float>(scratch_));
     for (std::size_t i = 0; i < output.size(); ++i)
         output[i] = static_cast<std::int16_t>(std::lround(scratch_[i] * 32767.0f));
 }

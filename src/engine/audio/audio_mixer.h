@@ -62,6 +62,8 @@ private:
         AudioVoiceSettings settings;
     };
 
+    // Render's work, under the lock.
+    void Mix(std::span<float> output);
     // Adds the voice into the stereo scratch; false once it has ended.
     bool MixVoice(Voice& voice, std::size_t frames);
 
