@@ -48,14 +48,6 @@ struct AudioClock {
     std::vector<Handle<AudioSource>> sources;
 };
 
-int AudioClip::samples() const
-{
-    const double count = std::floor(static_cast<double>(length) * frequency);
-    if (!(count > 0.0))
-        return 0;
-    return count >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count);
-}
-
 void AudioSource::SetCustomCurve(AudioSourceCurveType type, AnimationCurve curve)
 {
     const auto index = static_cast<std::size_t>(type);

@@ -10,7 +10,8 @@ RTTR_REGISTRATION
     Class<AudioClip>("Engine.AudioClip")
         .Field("length", &AudioClip::length)
         .Field("frequency", &AudioClip::frequency)
-        .Field("channels", &AudioClip::channels);
+        .Field("channels", &AudioClip::channels)
+        .Field("file", &AudioClip::file);
     Class<AudioMixerGroup>("Engine.AudioMixerGroup").Field("volume", &AudioMixerGroup::volume);
     Enum<AudioRolloffMode>("Engine.AudioRolloffMode", {{"Logarithmic", AudioRolloffMode::Logarithmic},
                                                        {"Linear", AudioRolloffMode::Linear},
