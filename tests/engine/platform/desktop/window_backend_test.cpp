@@ -177,6 +177,38 @@ TEST_F(WindowBackendTest, ClosingTheWindowRunsTheQuitSequenceWithItsPreferenceFl
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(WindowBackendTest, WindowEventsBecomeScreenSizeFocusAndPause)
+{
+    SDL_SetWindowSize(backend->window().sdlWindow(), 100, 80);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = backend->window().windowId();
+    for (const Uint8 change : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        event.window.event = change;
+        Push(event);
+    }
+    backend->Frame();
+    EXPECT_FLOAT_EQ(static_cast<float>(Engine::Screen::width()), 100.0f * PixelsPerPoint());
+    EXPECT_FLOAT_EQ(static_cast<float>(Engine::Screen::height()), 80.0f * PixelsPerPoint());
+    EXPECT_FALSE(Engine::Application::isFocused());
+
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(event);
+    backend->Frame();
+    EXPECT_TRUE(Engine::Application::isFocused());
+}
+
+TEST_F(WindowBackendTest, AnotherWindowsCloseIsNotOurs)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = backend->window().windowId() + 1;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    Push(event);
+    backend->Frame();
+    EXPECT_FALSE(runtime().hasQuit());
+}
+
 class WindowScreenshotTest : public WindowBackendTest {
 protected:
     WindowScreenshotTest()
