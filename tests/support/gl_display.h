@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,11 @@ private:
         int fds[2];
         if (::pipe(fds) != 0)
             return "no pipe for Xvfb";
+        // The child only calls what is safe after a fork in a threaded process.
+        const std::string fd = std::to_string(fds[1]);
+        char* const arguments[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
+                                   const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x1024x24"),
+                                   const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
         const pid_t child = ::fork();
         if (child < 0) {
             ::close(fds[0]);
@@ -57,15 +63,15 @@ private:
             return "no fork for Xvfb";
         }
         if (child == 0) {
+            // The server goes with the test process, even when that one is killed.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             ::close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
             const int quiet = ::open("/dev/null", O_WRONLY);
             if (quiet >= 0) {
                 ::dup2(quiet, STDOUT_FILENO);
                 ::dup2(quiet, STDERR_FILENO);
             }
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
+            ::execvp("Xvfb", arguments);
             ::_exit(127);
         }
         ::close(fds[1]);
