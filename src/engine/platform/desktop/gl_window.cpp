@@ -7,14 +7,26 @@
 #include <cstddef>
 
 namespace Engine::Desktop {
+namespace {
+
+// SDL's video stays up for the rest of the process once started: stopping it with each
+// window would close the display and unload the GL driver every time, and a driver unloaded
+// before the exit leaves allocations no leak check can attribute.
+bool StartVideo(std::string& error)
+{
+    static const std::string failure = [] {
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? std::string() : std::string("no video: ") + SDL_GetError();
+    }();
+    error = failure;
+    return failure.empty();
+}
+
+} // namespace
 
 GlWindow::GlWindow(const WindowOptions& options)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = std::string("no video: ") + SDL_GetError();
+    if (!StartVideo(error_))
         return;
-    }
-    videoStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -47,8 +59,6 @@ GlWindow::~GlWindow()
         SDL_GL_DeleteContext(context_);
     if (window_)
         SDL_DestroyWindow(window_);
-    if (videoStarted_)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 unsigned GlWindow::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }

@@ -48,7 +48,6 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
-    bool videoStarted_ = false;
     std::string error_;
 };
 
