@@ -51,8 +51,9 @@ void WindowBackend::Draw()
 
 void WindowBackend::CaptureIfDue()
 {
-    if (options_.screenshotPath.empty() || screenshotWritten_ || runtime_.time().frameCount != options_.screenshotFrame)
+    if (options_.screenshotPath.empty() || screenshotTaken_ || runtime_.time().frameCount != options_.screenshotFrame)
         return;
+    screenshotTaken_ = true;
     screenshotWritten_ = Png::Write(options_.screenshotPath, window_.widthPx(), window_.heightPx(), window_.ReadPixels());
     if (screenshotWritten_)
         Log::Info("screenshot of frame " + std::to_string(options_.screenshotFrame) + " written to " +
@@ -76,7 +77,8 @@ int WindowBackend::Run()
     while (window_.ok() && !runtime_.hasQuit())
         Frame();
     if (!options_.screenshotPath.empty() && !screenshotWritten_) {
-        Log::Error("no screenshot written: the run ended before frame " + std::to_string(options_.screenshotFrame));
+        if (!screenshotTaken_) // else the PNG writer has said why
+            Log::Error("no screenshot written: the run ended before frame " + std::to_string(options_.screenshotFrame));
         return 1;
     }
     return 0;

@@ -58,6 +58,7 @@ private:
     FramePacer pacer_;
     std::unique_ptr<FrameRenderer> renderer_;
     std::uint64_t renderHook_ = 0;
+    bool screenshotTaken_ = false;
     bool screenshotWritten_ = false;
 };
 

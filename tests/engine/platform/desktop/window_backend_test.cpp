@@ -217,7 +217,11 @@ protected:
                          ("mewsly-screenshot-" + std::to_string(std::random_device{}()) + ".png");
         screenshotFrame = 3;
     }
-    ~WindowScreenshotTest() override { std::filesystem::remove(screenshotPath); }
+    ~WindowScreenshotTest() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove(screenshotPath, ignored);
+    }
 
     // The width and height from the PNG's header.
     static std::pair<std::uint32_t, std::uint32_t> PngSize(const std::filesystem::path& path)
@@ -253,6 +257,34 @@ TEST_F(WindowScreenshotTest, ARunThatEndsBeforeTheFrameFails)
     backend->Frame();
     EXPECT_EQ(backend->Run(), 1);
     EXPECT_FALSE(std::filesystem::exists(screenshotPath));
+}
+
+class WindowScreenshotToNowhereTest : public WindowScreenshotTest {
+protected:
+    // Below a plain file, where no folder can be.
+    WindowScreenshotToNowhereTest()
+        : blocker(std::filesystem::temp_directory_path() / ("mewsly-not-a-folder-" + std::to_string(std::random_device{}())))
+    {
+        std::ofstream(blocker) << "x";
+        screenshotPath = blocker / "shot.png";
+        screenshotFrame = 1;
+    }
+    ~WindowScreenshotToNowhereTest() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove(blocker, ignored);
+    }
+
+    std::filesystem::path blocker;
+};
+
+TEST_F(WindowScreenshotToNowhereTest, AFileThatCannotBeWrittenFailsTheRunWithOneReason)
+{
+    backend->Frame();
+    EXPECT_FALSE(backend->screenshotWritten());
+    Engine::Application::Quit();
+    EXPECT_EQ(backend->Run(), 1);
+    EXPECT_FALSE(log_.Contains("the run ended before frame"));
 }
 
 } // namespace
