@@ -8,6 +8,7 @@ namespace Engine::Desktop {
 namespace {
 
 constexpr std::int64_t kMouse = -1;
+constexpr std::int64_t kPinch = -2; // the second finger the control key adds to the mouse
 
 // SDL's buttons 1 left, 2 middle, 3 right; the engine's 0 left, 1 right, 2 middle.
 int EngineButton(Uint8 sdlButton)
@@ -57,6 +58,11 @@ std::optional<KeyCode> SdlInputTranslator::KeyFromSdl(std::int32_t sdlKey)
     case SDLK_LSHIFT: return KeyCode::LeftShift;
     default: return std::nullopt;
     }
+}
+
+Vector2 SdlInputTranslator::Mirror(Vector2 position) const
+{
+    return {static_cast<float>(widthPx_) - position.x, static_cast<float>(heightPx_) - position.y};
 }
 
 SdlInputTranslator::Finger* SdlInputTranslator::FindFinger(std::int64_t sdlId)
@@ -128,10 +134,14 @@ bool SdlInputTranslator::Feed(const SDL_Event& event)
                 buttons_[button].Release();
         }
         if (button == 0) {
-            if (down)
+            if (down) {
                 Press(kMouse, at);
-            else
+                if (control_)
+                    Press(kPinch, Mirror(at));
+            } else {
                 Release(kMouse, at);
+                Release(kPinch, Mirror(at));
+            }
         }
         return true;
     }
@@ -141,6 +151,7 @@ bool SdlInputTranslator::Feed(const SDL_Event& event)
         const Vector2 at = ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         mouse_ = Vector3(at.x, at.y, 0.0f);
         Move(kMouse, at);
+        Move(kPinch, Mirror(at));
         return true;
     }
     case SDL_MOUSEWHEEL:
@@ -155,7 +166,7 @@ bool SdlInputTranslator::Feed(const SDL_Event& event)
         const Vector2 at{event.tfinger.x * static_cast<float>(widthPx_),
                          (1.0f - event.tfinger.y) * static_cast<float>(heightPx_)};
         const auto id = static_cast<std::int64_t>(event.tfinger.fingerId);
-        const std::int64_t sdlId = id < 0 ? id - 1 : id; // never the mouse's -1
+        const std::int64_t sdlId = id < 0 ? id - 2 : id; // never the mouse's ids
         if (event.type == SDL_FINGERDOWN)
             Press(sdlId, at);
         else if (event.type == SDL_FINGERMOTION)
@@ -166,6 +177,8 @@ bool SdlInputTranslator::Feed(const SDL_Event& event)
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_LCTRL || event.key.keysym.sym == SDLK_RCTRL)
+            control_ = event.type == SDL_KEYDOWN;
         if (auto key = KeyFromSdl(event.key.keysym.sym))
             SetKey(*key, event.type == SDL_KEYDOWN);
         return true;

@@ -12,7 +12,9 @@ namespace Engine::Desktop {
 
 // Turns SDL's mouse, touch, wheel and key events into the engine's per-frame device
 // reports. The left mouse button is finger 0 (press, drag, release: began, moved, ended);
-// SDL's touch events are real fingers, numbered from 1 in the order they land. Positions
+// with a control key held at the press, a second finger mirrors it through the window's
+// centre, for pinches without a touch screen. SDL's touch events are real fingers, numbered
+// from 1 up (the lowest number free when they land). Positions
 // are pixels with the origin at the bottom left. A press and release within one frame
 // still show as a began (and the key or button held) in that frame and the end in the next.
 class SdlInputTranslator {
@@ -50,6 +52,7 @@ private:
     };
 
     Vector2 ToPixels(float x, float y) const;
+    Vector2 Mirror(Vector2 position) const;
     Finger* FindFinger(std::int64_t sdlId);
     void Press(std::int64_t sdlId, Vector2 position);
     void Move(std::int64_t sdlId, Vector2 position);
@@ -63,6 +66,7 @@ private:
     std::vector<Finger> fingers_;
     Vector3 mouse_;
     Vector2 scroll_;
+    bool control_ = false;
     Held buttons_[3];
     std::vector<std::pair<KeyCode, Held>> keys_;
 };

@@ -156,6 +156,31 @@ TEST_F(SdlInputTranslatorTest, TouchesAreFingersFromOneAndTheirMouseCopiesAreIgn
     EXPECT_EQ(third.touches[1].phase, TouchPhase::Began);
 }
 
+TEST_F(SdlInputTranslatorTest, AControlKeyAtThePressAddsAMirroredPinchFinger)
+{
+    auto began = Frame({Key(SDL_KEYDOWN, SDLK_LCTRL), Down(50, 25)});
+    ASSERT_EQ(began.touches.size(), 2u);
+    EXPECT_EQ(began.touches[0].fingerId, 0);
+    EXPECT_EQ(began.touches[1].fingerId, 1);
+    EXPECT_EQ(began.touches[1].phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(began.touches[1].position.x, 300.0f);
+    EXPECT_FLOAT_EQ(began.touches[1].position.y, 50.0f);
+
+    // Letting go of the key keeps the pinch until the button is up.
+    auto moved = Frame({Key(SDL_KEYUP, SDLK_LCTRL), Motion(60, 25)});
+    ASSERT_EQ(moved.touches.size(), 2u);
+    EXPECT_EQ(moved.touches[1].phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(moved.touches[1].position.x, 280.0f);
+
+    auto ended = Frame({Up(60, 25)});
+    ASSERT_EQ(ended.touches.size(), 2u);
+    EXPECT_EQ(ended.touches[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(ended.touches[1].phase, TouchPhase::Ended);
+
+    EXPECT_TRUE(Frame({}).touches.empty());
+    EXPECT_EQ(Frame({Down(5, 5)}).touches.size(), 1u) << "without the key, only finger 0";
+}
+
 TEST_F(SdlInputTranslatorTest, AKeyPressedAndReleasedInOneFrameIsHeldForThatFrame)
 {
     auto first = Frame({Key(SDL_KEYDOWN, SDLK_ESCAPE), Key(SDL_KEYUP, SDLK_ESCAPE), Key(SDL_KEYDOWN, SDLK_a)});
