@@ -1,7 +1,9 @@
 #include "engine/platform/desktop/window_backend.h"
 
+#include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/desktop/audio/sdl_audio_backend.h"
 #include "engine/rendering/png.h"
 #include "engine/ui/canvas_render_phase.h"
 
@@ -20,6 +22,8 @@ WindowBackend::WindowBackend(Runtime& runtime, WindowRunOptions options)
 {
     if (!window_.ok())
         return;
+    if (options_.sound)
+        Audio::SetBackend(CreateAudioBackend()); // null when no device opens: the silent one stays
     if (const auto& factory = GetFrameRendererFactory())
         renderer_ = factory();
     // The canvases join the render phase first, so the frame's draw list is complete when
@@ -33,6 +37,8 @@ WindowBackend::~WindowBackend()
     if (renderHook_ != 0 && !runtime_.hasQuit())
         runtime_.RemovePhaseHook(renderHook_);
     renderer_.reset(); // its GL objects go while the context still exists
+    if (options_.sound && window_.ok())
+        Audio::SetBackend(nullptr); // the device closes before SDL goes
 }
 
 void WindowBackend::Draw()

@@ -22,6 +22,8 @@ struct WindowRunOptions {
     // When set, the frame numbered screenshotFrame is written there as a PNG, as shown.
     std::filesystem::path screenshotPath;
     int screenshotFrame = 0;
+    // Sound through the default audio device; without one the silent output stays.
+    bool sound = true;
 };
 
 // The runtime's frames in a window: before each frame the SDL events (input, size, focus,
