@@ -63,6 +63,10 @@ TEST_P(PlaceholderLookTest, EveryShapeIsDrawnWithAMeshAndMaterialsOfKnownShaders
     for (const char* root : {"Room", "Cats", "Light", "TitleCanvas"})
         EXPECT_NE(Root(scene, root), nullptr) << root;
 
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->backgroundColor, (Color{0.0f, 0.0f, 0.0f, 1.0f})) << "the camera clears to a colour of its own";
+
     std::set<std::string> shaders;
     int renderers = 0;
     for (SceneObject* root : scene.GetRootObjects())
@@ -78,17 +82,18 @@ TEST_P(PlaceholderLookTest, EveryShapeIsDrawnWithAMeshAndMaterialsOfKnownShaders
             ASSERT_NE(material, nullptr) << where;
             ASSERT_NE(material->shader(), nullptr) << where << ": " << material->shaderName();
             shaders.insert(material->shaderName());
+            // Each shape is in the main camera's view, in front of it.
+            const Vector3 seen = camera->WorldToViewportPoint(renderer->bounds().center);
+            EXPECT_TRUE(seen.x >= 0.0f && seen.x <= 1.0f && seen.y >= 0.0f && seen.y <= 1.0f &&
+                        seen.z > camera->nearClipPlane)
+                << where << " is out of view at " << seen.x << ", " << seen.y << ", " << seen.z;
         }
     EXPECT_GE(renderers, 8);
-    EXPECT_TRUE(shaders.contains("Mewsly/Lit/Color"));
+    EXPECT_TRUE(shaders.contains("Mewsly/Lit"));
     EXPECT_TRUE(shaders.contains("Mewsly/Unlit/Texture"));
 
     ASSERT_FALSE(Light::allLights().empty());
     EXPECT_GT(Vector3::Dot(Light::allLights().front()->direction(), Vector3::down), 0.0f) << "the light shines down";
-    Camera* camera = Camera::main();
-    ASSERT_NE(camera, nullptr);
-    EXPECT_NE(camera->backgroundColor, (Color{0.0f, 0.0f, 0.0f, 1.0f})) << "the camera clears to a colour of its own";
-
     SceneObject* canvas = Root(scene, "TitleCanvas");
     ASSERT_NE(canvas, nullptr);
     SceneObject* title = canvas->Find("Title");
