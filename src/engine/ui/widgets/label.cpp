@@ -1,7 +1,9 @@
 #include "engine/ui/widgets/label.h"
 
 #include "engine/core/log.h"
+#include "engine/core/owned_callback.h"
 #include "engine/ui/widgets/atlas_sprite.h"
+#include "engine/ui/widgets/atlas_texture_rect.h"
 
 #include <algorithm>
 #include <array>
@@ -181,8 +183,6 @@ void Label::OnFill(VertexHelper& geometry)
     const float blockHeight = layout_.size().y;
     const float blockTop = rect.yMin() + pivot.y * rect.height + (1.0f - pivot.y) * blockHeight;
     const Texture* texture = font->atlas() ? font->atlas()->texture.Get() : nullptr;
-    const float textureWidth = texture ? static_cast<float>(texture->width()) : 1.0f;
-    const float textureHeight = texture ? static_cast<float>(texture->height()) : 1.0f;
     const float symbolScale = static_cast<float>(layout_.fontSize()) / static_cast<float>(std::max(1, font->size()));
 
     for (const LabelLine& line : layout_.lines()) {
@@ -197,15 +197,16 @@ void Label::OnFill(VertexHelper& geometry)
             const float x = left + piece.x;
             const float top = blockTop - piece.y;
             if (const AtlasSprite* sprite = piece.sprite) {
-                // The sprite's own pixels, inside its padding; atlas rows count from the top.
+                // The sprite's own pixels, inside its padding.
                 const float x0 = x + static_cast<float>(sprite->paddingLeft) * symbolScale;
                 const float x1 = x + piece.width - static_cast<float>(sprite->paddingRight) * symbolScale;
                 const float y1 = top - static_cast<float>(sprite->paddingTop) * symbolScale;
                 const float y0 = top - piece.height + static_cast<float>(sprite->paddingBottom) * symbolScale;
-                const float u0 = static_cast<float>(sprite->x) / textureWidth;
-                const float u1 = static_cast<float>(sprite->x + sprite->width) / textureWidth;
-                const float v1 = 1.0f - static_cast<float>(sprite->y) / textureHeight;
-                const float v0 = 1.0f - static_cast<float>(sprite->y + sprite->height) / textureHeight;
+                const Vector4 uv = TextureUV(*sprite, texture);
+                const float u0 = uv.x;
+                const float v0 = uv.y;
+                const float u1 = uv.z;
+                const float v1 = uv.w;
                 geometry.AddUIVertexQuad({UIVertex{{x0, y0, 0.0f}, color, {u0, v0}},
                                           UIVertex{{x0, y1, 0.0f}, color, {u0, v1}},
                                           UIVertex{{x1, y1, 0.0f}, color, {u1, v1}},
@@ -237,7 +238,7 @@ void Label::Follow()
         if (std::any_of(followed_.begin(), followed_.end(), [font](const Handle<WidgetFont>& f) { return f.Get() == font; }))
             break;
         followed_.emplace_back(font);
-        font->onChanged.Add(this, followMember, [self = Handle<Label>(this)](WidgetFont&) {
+        AddOwned(font->onChanged, this, followMember, [self = Handle<Label>(this)](WidgetFont&) {
             if (Label* label = self.Get())
                 label->OnFontChanged();
         });
@@ -248,7 +249,7 @@ void Label::Unfollow()
 {
     for (const Handle<WidgetFont>& font : followed_)
         if (WidgetFont* followed = font.Get())
-            followed->onChanged.Remove(this, followMember);
+            followed->onChanged.Remove(OwnedKey(this, followMember));
     followed_.clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/callback.h"
 #include "engine/core/component.h"
-#include "engine/ui/widgets/keyed_handlers.h"
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/widget_font.h"
 
@@ -36,9 +36,10 @@ public:
     // Pixels between entries.
     int padding = 4;
 
-    // Each gets the list; the handlers of destroyed owners are dropped.
-    KeyedHandlers<PopUpList&> onChange;
-    KeyedHandlers<PopUpList&> onOpened;
+    // Each gets the list. Other components hang their handlers through AddOwned, so the
+    // handlers of destroyed owners are dropped.
+    Callback<void(PopUpList&)> onChange;
+    Callback<void(PopUpList&)> onOpened;
 
     bool isOpen() const;
     // The open entries' labels in item order; empty while closed.

@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/image_geometry.h"
+#include "engine/ui/widgets/atlas_texture_rect.h"
 
 #include <cmath>
 
@@ -72,10 +73,7 @@ const Sprite* SpriteWidget::EngineSprite() const
     if (!entry)
         return nullptr;
     Texture* texture = atlas_->texture.Get();
-    // Atlas entries count from the texture's top, engine sprites from its bottom.
-    const float textureHeight = texture ? static_cast<float>(texture->height()) : static_cast<float>(entry->height);
-    const Rect rect{static_cast<float>(entry->x), textureHeight - static_cast<float>(entry->y + entry->height),
-                    static_cast<float>(entry->width), static_cast<float>(entry->height)};
+    const Rect rect = TextureRect(*entry, texture);
     const Vector4 border{static_cast<float>(entry->borderLeft), static_cast<float>(entry->borderBottom),
                          static_cast<float>(entry->borderRight), static_cast<float>(entry->borderTop)};
     Sprite* sprite = Sprite::Create(texture, rect, {0.5f, 0.5f}, Sprite::defaultPixelsPerUnit, border);

@@ -2,9 +2,11 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/component.h"
+#include "engine/core/owned_callback.h"
 #include "engine/math/vector2.h"
 
 #include <string>
+#include <utility>
 
 namespace Engine {
 class SceneObject;
@@ -38,9 +40,12 @@ public:
     // The object's listener, added when it has none; null (logged) for no object.
     static WidgetEventListener* Get(SceneObject* object);
 
-    // Adds the owner's handler under the key (owner, member); see AddOwnedHandler.
+    // Adds the owner's handler under the key (owner, member); see AddOwned.
     template <class... Args, class F>
-    static CallbackId Add(Callback<void(Args...)>& delegate, const Object* owner, std::string member, F&& handler);
+    static CallbackId Add(Callback<void(Args...)>& delegate, const Object* owner, std::string member, F&& handler)
+    {
+        return AddOwned(delegate, owner, std::move(member), std::forward<F>(handler));
+    }
     // Makes the owner's handler the delegate's only one.
     template <class... Args, class F>
     static CallbackId Set(Callback<void(Args...)>& delegate, const Object* owner, std::string member, F&& handler)
@@ -52,7 +57,7 @@ public:
     template <class... Args>
     static bool Remove(Callback<void(Args...)>& delegate, const Object* owner, const std::string& member)
     {
-        return delegate.Remove(CallbackKey{owner, member});
+        return delegate.Remove(OwnedKey(owner, member));
     }
     // Every delegate empty.
     void Clear();
@@ -72,15 +77,3 @@ public:
 
 } // namespace Engine::Widgets
 
-#include "engine/ui/widgets/owned_handler.h"
-
-namespace Engine::Widgets {
-
-template <class... Args, class F>
-CallbackId WidgetEventListener::Add(Callback<void(Args...)>& delegate, const Object* owner, std::string member,
-                                    F&& handler)
-{
-    return AddOwnedHandler(delegate, owner, std::move(member), std::forward<F>(handler));
-}
-
-} // namespace Engine::Widgets

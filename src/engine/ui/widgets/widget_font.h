@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/asset.h"
+#include "engine/core/callback.h"
 #include "engine/text/font.h"
 #include "engine/ui/widgets/atlas.h"
-#include "engine/ui/widgets/keyed_handlers.h"
 #include "engine/ui/widgets/widget_font_symbol.h"
 
 #include <rttr/registration_friend>
@@ -53,8 +53,9 @@ public:
     WidgetFont* finalFont();
 
     // Raised when the font, its size, atlas, symbols or replacement change, with this font.
-    // Labels hang their handlers here; the handler of a destroyed owner is dropped.
-    KeyedHandlers<WidgetFont&> onChanged;
+    // Labels hang their handlers here through AddOwned, so the handler of a destroyed owner
+    // is dropped.
+    Callback<void(WidgetFont&)> onChanged;
     void MarkAsChanged();
 
     // The line height and the ascender at the size, from the engine font's face; 0 without one.

@@ -1,6 +1,7 @@
 #include "visualsm/conditions/ui/is_pointer_clicked.h"
 
 #include "ui/framework/canvas/canvas_event_listener.h"
+#include "engine/core/owned_callback.h"
 #include "engine/core/scene_object.h"
 
 namespace Qor::StateMachine::Conditions::UI {
@@ -14,7 +15,7 @@ void IsPointerClicked::OnStateEntered()
     if (!object)
         return;
     if (CanvasEventListener* listener = CanvasEventListener::Get(object))
-        listener->onPointerClick.Add(Key(), Weak([this](Engine::SceneObject*) { isValid = true; }));
+        Engine::AddOwned(listener->onPointerClick, this, Member, [this](Engine::SceneObject*) { isValid = true; });
 }
 
 void IsPointerClicked::OnStateExit()
@@ -23,7 +24,7 @@ void IsPointerClicked::OnStateExit()
     if (!object)
         return;
     if (CanvasEventListener* listener = CanvasEventListener::Get(object))
-        listener->onPointerClick.Remove(Key());
+        listener->onPointerClick.Remove(Engine::OwnedKey(this, Member));
 }
 
 } // namespace Qor::StateMachine::Conditions::UI

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "visualsm/conditions/ui/ui_conditions.h"
-#include "engine/core/callback.h"
 
 namespace Qor::StateMachine::Conditions::UI {
 
 // Latches a click on the referenced canvas UI object while its state is active: the latch
 // is cleared and the object's canvas event listener heard at every entry (the listener is
 // added when missing), and the handler is taken off again at the exit, from the listener of
-// the object the reference names then. The handler is weak and added under this
-// condition's key, so a condition destroyed without an exit is never reached and an exit
+// the object the reference names then. The handler is owned by this condition, so
+// one destroyed without an exit is never reached (and dropped at the next click) and an exit
 // removes exactly its own. A reference naming no object subscribes nothing and never holds.
 // Only a state's own transitions hear entries, so on an any-state or entry transition it
 // never holds.
@@ -24,7 +23,7 @@ public:
     bool Validate() override { return isValid; }
 
 private:
-    Engine::CallbackKey Key() const { return {this, "OnPointerClick"}; }
+    static constexpr const char* Member = "OnPointerClick";
 };
 
 } // namespace Qor::StateMachine::Conditions::UI

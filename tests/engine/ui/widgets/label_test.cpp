@@ -1,5 +1,6 @@
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
+#include "engine/core/owned_callback.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/label_fixture.h"
@@ -181,7 +182,7 @@ TEST_F(LabelTest, TheFontDropsTheHandlersOfDestroyedOwners)
     // A handler its owner never takes off again: the font must not keep or call it.
     Engine::SceneObject* owner = Engine::SceneObject::Create("Owner");
     int calls = 0;
-    font_->onChanged.Add(owner, "Refresh", [&calls](Engine::Widgets::WidgetFont&) { ++calls; });
+    Engine::AddOwned(font_->onChanged, owner, "Refresh", [&calls](Engine::Widgets::WidgetFont&) { ++calls; });
     Label* gone = MakeLabel("gone");
     ASSERT_EQ(font_->onChanged.Count(), 3u);
     Engine::Object::DestroyImmediate(owner);

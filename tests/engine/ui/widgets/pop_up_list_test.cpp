@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/owned_callback.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/widgets/label_fixture.h"
@@ -43,7 +44,7 @@ protected:
 TEST_F(PopUpListTest, AClickOpensOneEntryLabelPerItemInItemOrder)
 {
     std::vector<std::string> seen;
-    list_->onOpened.Add(list_->sceneObject(), "Localize", [&seen](PopUpList& list) {
+    Engine::AddOwned(list_->onOpened, list_->sceneObject(), "Localize", [&seen](PopUpList& list) {
         seen = {};
         for (const Label* label : list.entryLabels())
             seen.push_back(label->text());
@@ -66,7 +67,7 @@ TEST_F(PopUpListTest, AClickOpensOneEntryLabelPerItemInItemOrder)
 TEST_F(PopUpListTest, ChoosingAnEntrySetsTheValueAndRaisesTheCallbacks)
 {
     std::vector<std::string> changes;
-    list_->onChange.Add(shown_, "OnSelectionChange",
+    Engine::AddOwned(list_->onChange, shown_, "OnSelectionChange",
                         [&changes](PopUpList& list) { changes.push_back(list.value()); });
     list_->Open();
     Label* entry = list_->entryLabels()[1];
@@ -94,9 +95,9 @@ TEST_F(PopUpListTest, HandlersOfDestroyedOwnersAreDropped)
 {
     Engine::SceneObject* owner = Engine::SceneObject::Create("Localizer");
     int calls = 0;
-    list_->onChange.Add(owner, "OnSelectionChange", [&calls](PopUpList&) { ++calls; });
-    list_->onOpened.Add(owner, "OnOpened", [&calls](PopUpList&) { ++calls; });
-    EXPECT_TRUE(list_->onChange.Contains(owner, "OnSelectionChange"));
+    Engine::AddOwned(list_->onChange, owner, "OnSelectionChange", [&calls](PopUpList&) { ++calls; });
+    Engine::AddOwned(list_->onOpened, owner, "OnOpened", [&calls](PopUpList&) { ++calls; });
+    EXPECT_EQ(list_->onChange.Count(), 1u);
     Engine::Object::DestroyImmediate(owner);
     list_->Open();
     list_->Choose(2);
@@ -104,7 +105,9 @@ TEST_F(PopUpListTest, HandlersOfDestroyedOwnersAreDropped)
     EXPECT_EQ(list_->onChange.Count(), 0u);
     EXPECT_EQ(list_->onOpened.Count(), 0u);
     // Nor may a null owner hang a handler that nothing could ever drop.
-    EXPECT_EQ(list_->onChange.Add(nullptr, "Orphan", [](PopUpList&) {}), 0u);
+    EXPECT_EQ(Engine::AddOwned(list_->onChange, nullptr, "Orphan", [](PopUpList&) {}), 0u);
+    EXPECT_TRUE(list_->onChange.Empty());
+    EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, "A handler 'Orphan' without an owner is not added"));
 }
 
 TEST_F(PopUpListTest, AnInputFieldShowsItsDefaultTextInItsLabel)

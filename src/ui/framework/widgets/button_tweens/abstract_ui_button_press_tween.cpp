@@ -1,6 +1,7 @@
 #include "ui/framework/widgets/button_tweens/abstract_ui_button_press_tween.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/widgets/ui_camera.h"
 
 #include <string>
 
@@ -30,8 +31,9 @@ void AbstractUIButtonPressTween::OnPress(bool isPressed)
             StartTween();
         else
             StopTween();
-    } else if (Hooked(Type::OnHover) && !isPressed && !wasHovered) {
-        // Released away from the button: the hover that would have ended it is not coming.
+    } else if (Hooked(Type::OnHover) && !isPressed && Engine::Widgets::UiCamera::hoveredObject() != sceneObject()) {
+        // Released away from the button: the hover stayed with it through the press, so no
+        // hover-out may have ended the tween.
         StopTween();
     }
 }

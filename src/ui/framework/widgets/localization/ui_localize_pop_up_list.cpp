@@ -1,6 +1,7 @@
 #include "ui/framework/widgets/localization/ui_localize_pop_up_list.h"
 
 #include "device/localization/localizer.h"
+#include "engine/core/owned_callback.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/pop_up_list.h"
@@ -27,11 +28,14 @@ void UILocalizePopUpList::Start()
     Engine::Widgets::PopUpList* list = popUpList_.Get();
     if (!list)
         return;
-    // Keyed by this component, so the handlers go with it; a second start adds none.
-    if (!list->onChange.Contains(this, "OnSelectionChange"))
-        list->onChange.Add(this, "OnSelectionChange", [this](Engine::Widgets::PopUpList&) { OnSelectionChange(); });
-    if (!list->onOpened.Contains(this, "LocalizeEntries"))
-        list->onOpened.Add(this, "LocalizeEntries", [this](Engine::Widgets::PopUpList&) { LocalizeEntries(); });
+    // Owned by this component, so the handlers go with it; a second start replaces its own
+    // handlers rather than adding more.
+    list->onChange.Remove(Engine::OwnedKey(this, "OnSelectionChange"));
+    Engine::AddOwned(list->onChange, this, "OnSelectionChange",
+                     [this](Engine::Widgets::PopUpList&) { OnSelectionChange(); });
+    list->onOpened.Remove(Engine::OwnedKey(this, "LocalizeEntries"));
+    Engine::AddOwned(list->onOpened, this, "LocalizeEntries",
+                     [this](Engine::Widgets::PopUpList&) { LocalizeEntries(); });
 }
 
 void UILocalizePopUpList::Localize()

@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/bounds.h"
 #include "engine/rendering/screen.h"
+#include "engine/ui/widgets/ui_camera.h"
 #include "engine/ui/widgets/widget_bounds.h"
 
 namespace Qor::Legacy::WidgetExtensions::UI::Stretching {
@@ -34,6 +35,10 @@ void AbstractStretchComponent::Awake()
     UIBase::Awake();
     FindTargetAfterWake();
     root = sceneObject()->GetComponentInParent<Engine::Widgets::UiRoot>();
+    if (!uiCamera) {
+        if (Engine::Widgets::UiCamera* found = Engine::Widgets::UiCamera::FindCameraForLayer(sceneObject()->layer()))
+            uiCamera = found->camera();
+    }
     if (ShouldApply(Wake))
         Apply();
 }

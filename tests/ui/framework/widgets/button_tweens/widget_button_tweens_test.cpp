@@ -4,7 +4,12 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/screen.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/widgets/ui_camera.h"
 #include "engine/ui/widgets/widget.h"
 #include "support/engine_fixture.h"
 #include "ui/framework/canvas/canvas_event_listener.h"
@@ -85,16 +90,65 @@ TEST_F(WidgetButtonTweensTest, AHoverRepeatedWithTheSameValueStartsOnce)
     EXPECT_EQ(tween->starts, 2);
 }
 
-TEST_F(WidgetButtonTweensTest, AHoverButtonReleasedWhileStillOverItStaysPressed)
+// The button under a real UI camera, so that the release asks the toolkit what is hovered: a
+// 400 x 300 screen seen one UI unit per pixel, the button's 100 x 50 collider at its centre.
+class HoveredButtonTweensTest : public WidgetButtonTweensTest {
+protected:
+    static constexpr int kUiLayer = 5;
+
+    void SetUp() override
+    {
+        Engine::Screen::SetResolution(400, 300);
+        Engine::SceneObject* cameraObject = Engine::SceneObject::Create("UI Camera");
+        cameraObject->transform()->SetPosition({0.0f, 0.0f, -100.0f});
+        auto* camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 150.0f;
+        camera->cullingMask = 1 << kUiLayer;
+        cameraObject->AddComponent<Engine::Widgets::UiCamera>();
+        button_->AddComponent<Engine::BoxCollider>()->size = {100.0f, 50.0f, 1.0f};
+        button_->SetLayer(kUiLayer);
+    }
+    // The screen is the process's: later tests get it back as it was.
+    void TearDown() override { Engine::Screen::SetResolution(width_, height_); }
+    // One frame of the mouse at UI point (x, y).
+    void Mouse(float x, float y, bool held)
+    {
+        Engine::InputFrame frame;
+        frame.mousePosition = {x + 200.0f, y + 150.0f, 0.0f};
+        frame.mouseButtons = {held, false, false};
+        Engine::Input::Enqueue(frame);
+        Step(0.25f);
+    }
+
+    const int width_ = Engine::Screen::width();
+    const int height_ = Engine::Screen::height();
+};
+
+TEST_F(HoveredButtonTweensTest, ReleasedWhileTheToolkitStillReportsItHoveredItStaysPressed)
 {
     Add<UIButtonPressTweenScale>(Type::OnHover);
-    Hover(true);
-    Advance(0.5f);
-    Press(true);
-    Press(false);
+    Mouse(0.0f, 0.0f, false);
+    Mouse(0.0f, 0.0f, true);
+    Mouse(0.0f, 0.0f, false);
+    ASSERT_EQ(Engine::Widgets::UiCamera::hoveredObject(), button_);
     Advance(0.5f);
     EXPECT_NEAR(ScaleX(), 0.98f, kTolerance) << "the release over the button changes nothing";
-    Hover(false);
+    Mouse(150.0f, 0.0f, false);
+    Advance(5.0f);
+    EXPECT_NEAR(ScaleX(), 1.0f, kTolerance);
+}
+
+// The hover stays with a pressed button, so only the release away from it can end the tween.
+TEST_F(HoveredButtonTweensTest, ReleasedAwayFromItItSpringsBack)
+{
+    Add<UIButtonPressTweenScale>(Type::OnHover);
+    Mouse(0.0f, 0.0f, false);
+    Mouse(0.0f, 0.0f, true);
+    Mouse(150.0f, 0.0f, true);
+    Advance(5.0f);
+    EXPECT_NEAR(ScaleX(), 0.98f, kTolerance) << "still hovered while held";
+    Mouse(150.0f, 0.0f, false);
     Advance(5.0f);
     EXPECT_NEAR(ScaleX(), 1.0f, kTolerance);
 }

@@ -12,6 +12,7 @@
 #include "engine/rendering/screen.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/sprite_widget.h"
+#include "engine/ui/widgets/ui_camera.h"
 #include "engine/ui/widgets/ui_root.h"
 #include "engine/ui/widgets/widget_fixture.h"
 
@@ -169,6 +170,30 @@ TEST_F(StretchComponentsTest, TheUiCameraGivesItsViewInUiUnitsCentredUnderARoot)
     });
     ASSERT_TRUE(rooted->GetTargetRect(rect));
     ExpectRect(rect, -640.0f, -360.0f, 1280.0f, 720.0f);
+}
+
+// Unset, the camera is the UI camera that renders the object's layer, found at the wake; an
+// authored one stays.
+TEST_F(StretchComponentsTest, WithoutAnAuthoredCameraItTakesTheUiCameraOfItsLayer)
+{
+    constexpr int kUiLayer = 5;
+    Engine::SceneObject* uiCameraObject = Object("UI Camera");
+    auto* uiCamera = uiCameraObject->AddComponent<Engine::Camera>();
+    uiCamera->cullingMask = 1 << kUiLayer;
+    uiCameraObject->AddComponent<Engine::Widgets::UiCamera>();
+    auto* authored = Object("Other Camera")->AddComponent<Engine::Camera>();
+
+    const auto onLayer = [&](const char* name, int layer, Engine::Camera* camera) {
+        Engine::SceneObject* object = Object(name);
+        object->SetLayer(layer);
+        return Stretch<CountingStretch>(object, [camera](CountingStretch& s) {
+            s.widgetContainer = nullptr;
+            s.uiCamera = camera;
+        });
+    };
+    EXPECT_EQ(onLayer("On UI", kUiLayer, nullptr)->UICamera(), uiCamera);
+    EXPECT_EQ(onLayer("Elsewhere", 0, nullptr)->UICamera(), nullptr);
+    EXPECT_EQ(onLayer("Authored", kUiLayer, authored)->UICamera(), authored);
 }
 
 TEST_F(StretchComponentsTest, TheWidgetsBelowAContainerAreMeasuredInTheSpaceAskedFor)
