@@ -1,4 +1,5 @@
 #include "engine/ui/widgets/ui_camera.h"
+#include "engine/ui/widgets/ui_root.h"
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -98,10 +99,20 @@ ControlScheme UiCamera::currentScheme() { return UiPointerDispatcher::Current().
 void UiCamera::SetCurrentScheme(ControlScheme scheme) { UiPointerDispatcher::Current().SetScheme(scheme); }
 bool UiCamera::isDragging() { return UiPointerDispatcher::Current().dragging(); }
 
+void UiCamera::FitToRoot()
+{
+    Camera* view = camera();
+    if (!view || !view->orthographic)
+        return;
+    if (const UiRoot* root = sceneObject()->GetComponentInParent<UiRoot>())
+        view->orthographicSize = root->orthographicSize();
+}
+
 void UiCamera::Awake()
 {
     if (!camera())
         Log::Warning("UiCamera '" + name() + "' has no camera on its object; it hit-tests nothing", this);
+    FitToRoot();
 }
 
 void UiCamera::OnEnable() { UiPointerDispatcher::Current(); }

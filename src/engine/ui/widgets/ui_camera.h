@@ -65,6 +65,11 @@ public:
     // Whether a press has become a drag and not ended yet.
     static bool isDragging();
 
+    // Below a UI root, an orthographic camera shows the root's active height: its size is
+    // kept at half of it, so UI units stay world units whatever the screen. Done at wake and
+    // at every pointer step, before the hit tests.
+    void FitToRoot();
+
     void Awake() override;
     // Makes sure the toolkit steps in the pointer phase.
     void OnEnable() override;

@@ -42,6 +42,8 @@ void UiPointerDispatcher::Step()
     const std::vector<UiCamera*> cameras = UiCamera::list();
     if (cameras.empty())
         return;
+    for (UiCamera* camera : cameras)
+        camera->FitToRoot();
     const float threshold = std::max(0.0f, cameras.front()->dragThreshold);
     // The mouse is sampled in every frame, so that one that moved along with the touches (as
     // a touch screen's mouse does) does not count as taken up afterwards.

@@ -2,6 +2,10 @@
 #include "engine/reflection/registration.h"
 #include "engine/rendering/camera.h"
 #include "engine/ui/widgets/ui_camera.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/rendering/screen.h"
+#include "engine/ui/widgets/ui_root.h"
 #include "ui_camera_fixture.h"
 
 #include <gmock/gmock.h>
@@ -291,6 +295,29 @@ TEST_F(UiCameraTest, AReceiverDestroyedByItsPressHearsNothingMore)
     EXPECT_THAT(Take(), IsEmpty());
     EXPECT_EQ(UiCamera::selectedObject(), nullptr);
     EXPECT_FALSE(UiCamera::isDragging());
+}
+
+} // namespace
+
+namespace {
+
+// The unit convention: below a root, the camera shows the root's active height.
+TEST_F(UiCameraTest, BelowARootTheCameraShowsTheActiveHeightAsTheScreenChanges)
+{
+    Engine::SceneObject* rootObject = Engine::SceneObject::Create("UI Root");
+    auto* root = rootObject->AddComponent<Engine::Widgets::UiRoot>();
+    root->minimumHeight = 320;
+    root->maximumHeight = 1536;
+    Engine::Widgets::UiCamera* fitted = MakeUiCamera("Fitted", 1 << kUiLayer);
+    fitted->transform()->SetParent(rootObject->transform());
+    Engine::Camera* lone = camera_->camera();
+
+    Step();
+    EXPECT_FLOAT_EQ(fitted->camera()->orthographicSize, 160.0f); // screen 400 × 300 → within the minimum 320
+    Engine::Screen::SetResolution(1920, 1080);
+    Step();
+    EXPECT_FLOAT_EQ(fitted->camera()->orthographicSize, 540.0f);
+    EXPECT_FLOAT_EQ(lone->orthographicSize, 150.0f); // no root above it: as authored
 }
 
 } // namespace
