@@ -22,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflection/registration.h"
@@ -212,6 +213,27 @@ struct Hotel {
                log.Count(Engine::LogType::Warning) == 0;
     }
 
+    // With the engine conditions: the body and input tests hold, so one tap sends every
+    // machine to "Rest" (the frames measured asked all three conditions).
+    bool RestsOnATap()
+    {
+        Engine::Touch finger;
+        finger.position = {100.0f, 100.0f};
+        for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended}) {
+            finger.phase = phase;
+            Engine::InputFrame frame;
+            frame.touches = {finger};
+            Engine::Input::Enqueue(std::move(frame));
+            runtime.Step(kFrame);
+        }
+        for (So::SceneObjectRuntime* component : components) {
+            const Sm::StateMachineRuntime* machine = component->Runtime();
+            if (!machine || !machine->State() || machine->State()->name() != "Rest")
+                return false;
+        }
+        return true;
+    }
+
     Engine::LogCapture log;
     Engine::Runtime runtime{Engine::RuntimeOptions{false, false}};
     So::SceneObjectController* controller = nullptr;
@@ -246,6 +268,8 @@ void BM_HundredMachineUpdateWithEngineConditions(benchmark::State& state)
         benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations()));
     if (!hotel.Healthy())
         state.SkipWithError("a machine left its state, failed or did nothing");
+    else if (!hotel.RestsOnATap())
+        state.SkipWithError("a machine did not wait on the gesture alone");
 }
 BENCHMARK(BM_HundredMachineUpdateWithEngineConditions)->Unit(benchmark::kMicrosecond);
 
