@@ -3,8 +3,18 @@
 // own transitions whose CompareFloat fails and one any-state transition on an unset trigger.
 // Reported: the update of the 100 machines in one frame, the heap allocations per frame once
 // running (operator new is counted), and one copy of the controller with its allocations.
+// In a second form of the hotel, the two own transitions test the engine instead of a float:
+// each asks a component-state condition (the cat's kinematic body, cached at entry, or its
+// collider, looked up at every check), an input condition (a key or the "Cancel" button, by
+// name) and a gesture condition (a tap or a swipe in the kit), in that order, so that all
+// three are asked every frame and the gesture, never made, keeps the cat busy.
 #include "allocation_counter.h"
 
+#include "visualsm/conditions/component_state/collider_conditions.h"
+#include "visualsm/conditions/component_state/rigidbody_conditions.h"
+#include "visualsm/conditions/gesture/swipe_gesture.h"
+#include "visualsm/conditions/gesture/tap_gesture.h"
+#include "visualsm/conditions/input/input_conditions.h"
 #include "visualsm/core/parameter_conditions.h"
 #include "visualsm/core/scene_object_runtime.h"
 #include "visualsm/core/scene_object_state_machine.h"
@@ -12,6 +22,9 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/reflection/registration.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +63,9 @@ constexpr int kMachines = 100;
 constexpr int kActions = 10;
 constexpr float kFrame = 1.0f / 60.0f;
 
+// What the two own transitions of "Busy" test.
+enum class Conditions { CompareFloat, Engine };
+
 Sm::Parameters::FloatParameter Bound(Sm::Parameters::SerializedParameter* parameter)
 {
     Sm::Parameters::FloatParameter reference;
@@ -59,8 +75,10 @@ Sm::Parameters::FloatParameter Bound(Sm::Parameters::SerializedParameter* parame
 }
 
 // "Busy" (the default) with the actions, two transitions to "Rest" on "speed" > 100 (it never
-// gets there) and an any-state transition to "Rest" on the trigger "poke", never set.
-So::SceneObjectController* BuildController()
+// gets there) and an any-state transition to "Rest" on the trigger "poke", never set. With the
+// engine conditions, the transitions wait on a gesture after a body and an input test that
+// hold, and the controller has "Self" and the object parameter "body" for the cat's collider.
+So::SceneObjectController* BuildController(Conditions conditions = Conditions::CompareFloat)
 {
     Engine::ScopedPlayMode editing(false, true);
     auto* controller = Engine::DataAsset::Create<So::SceneObjectController>();
@@ -79,6 +97,12 @@ So::SceneObjectController* BuildController()
     Sm::Parameters::SerializedParameter* speed = parameter("speed", ParameterType::Float);
     Sm::Parameters::SerializedParameter* pace = parameter("pace", ParameterType::Float);
     Sm::Parameters::SerializedParameter* poke = parameter("poke", ParameterType::Trigger);
+    Sm::Parameters::SerializedParameter* self = nullptr;
+    Sm::Parameters::SerializedParameter* body = nullptr;
+    if (conditions == Conditions::Engine) {
+        self = parameter(So::SceneObjectRuntime::kSelfParameter, ParameterType::SceneObject);
+        body = parameter("body", ParameterType::Object);
+    }
 
     const auto state = [root](const std::string& name) {
         auto* s = Engine::DataAsset::Create<So::State>();
@@ -103,13 +127,38 @@ So::SceneObjectController* BuildController()
         transition->SetName("rest" + std::to_string(i));
         transition->source = busy;
         transition->destination = rest;
-        auto* compare = Engine::DataAsset::Create<Sm::Conditions::Parameter::CompareFloat>();
-        compare->SetName("fast");
-        compare->parent = transition;
-        compare->parameterA = Bound(speed);
-        compare->parameterB.value = 1e30f;
-        compare->comparer = Sm::Comparer::Greater;
-        transition->conditions.emplace_back(compare);
+        const auto add = [transition](auto* condition, const std::string& name) {
+            condition->SetName(name);
+            condition->parent = transition;
+            transition->conditions.emplace_back(condition);
+            return condition;
+        };
+        if (conditions == Conditions::CompareFloat) {
+            auto* compare = add(Engine::DataAsset::Create<Sm::Conditions::Parameter::CompareFloat>(), "fast");
+            compare->parameterA = Bound(speed);
+            compare->parameterB.value = 1e30f;
+            compare->comparer = Sm::Comparer::Greater;
+        } else if (i == 0) {
+            namespace Ci = Sm::Conditions::Input;
+            auto* kinematic = add(Engine::DataAsset::Create<Sm::Conditions::Rigidbody::IsKinematic>(), "kinematic");
+            kinematic->sceneObject.constant = false;
+            kinematic->sceneObject.SetParameter(self);
+            auto* escape = add(Engine::DataAsset::Create<Ci::IsKeyHeldDown>(), "no escape");
+            escape->keyName.value = "escape";
+            escape->isDown = false;
+            add(Engine::DataAsset::Create<Sm::Conditions::Gesture::TapGesture>(), "tapped");
+        } else {
+            namespace Ci = Sm::Conditions::Input;
+            auto* solid = add(Engine::DataAsset::Create<Sm::Conditions::Collider::IsTrigger>(), "solid");
+            solid->collider.constant = false;
+            solid->collider.SetParameter(body);
+            solid->isTrigger = false;
+            auto* cancel = add(Engine::DataAsset::Create<Ci::IsButtonHeldDown>(), "no cancel");
+            cancel->buttonName.value = "Cancel";
+            cancel->isDown = false;
+            add(Engine::DataAsset::Create<Sm::Conditions::Gesture::SwipeGesture>(), "swiped")->swipeDirection =
+                Engine::Gestures::SwipeDirection::Horizontal;
+        }
         busy->transitions.emplace_back(transition);
     }
     auto* any = Engine::DataAsset::Create<So::Transition>();
@@ -126,16 +175,24 @@ So::SceneObjectController* BuildController()
     return controller;
 }
 
-// The 100 components, awake, started and past their first frames.
+// The 100 components, awake, started and past their first frames. For the engine conditions
+// each cat has a kinematic body and a solid box, named to its runtime as "body".
 struct Hotel {
-    Hotel()
+    explicit Hotel(Conditions conditions = Conditions::CompareFloat)
     {
-        controller = BuildController();
+        controller = BuildController(conditions);
         for (int i = 0; i < kMachines; ++i) {
             Engine::SceneObject* cat = Engine::SceneObject::Create("Cat" + std::to_string(i));
             cat->SetActive(false);
             auto* component = cat->AddComponent<So::SceneObjectRuntime>();
             component->controller = controller;
+            if (conditions == Conditions::Engine) {
+                cat->AddComponent<Engine::Rigidbody>()->isKinematic = true;
+                Sm::Parameters::ParameterOverride body(*controller->GetParameter("body"));
+                body.enabled = true;
+                body.objectReferenceValue = cat->AddComponent<Engine::BoxCollider>();
+                component->parameterOverrides.push_back(body);
+            }
             cat->SetActive(true);
             components.push_back(component);
         }
@@ -152,7 +209,29 @@ struct Hotel {
                 return false;
         }
         return components[0]->Runtime()->Controller()->GetParameter("speed")->Get<Sm::Parameters::Slot::Float>() > 0.0f &&
-               log.Count(Engine::LogType::Exception) == 0 && log.Count(Engine::LogType::Error) == 0;
+               log.Count(Engine::LogType::Exception) == 0 && log.Count(Engine::LogType::Error) == 0 &&
+               log.Count(Engine::LogType::Warning) == 0;
+    }
+
+    // With the engine conditions: the body and input tests hold, so one tap sends every
+    // machine to "Rest" (the frames measured asked all three conditions).
+    bool RestsOnATap()
+    {
+        Engine::Touch finger;
+        finger.position = {100.0f, 100.0f};
+        for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended}) {
+            finger.phase = phase;
+            Engine::InputFrame frame;
+            frame.touches = {finger};
+            Engine::Input::Enqueue(std::move(frame));
+            runtime.Step(kFrame);
+        }
+        for (So::SceneObjectRuntime* component : components) {
+            const Sm::StateMachineRuntime* machine = component->Runtime();
+            if (!machine || !machine->State() || machine->State()->name() != "Rest")
+                return false;
+        }
+        return true;
     }
 
     Engine::LogCapture log;
@@ -175,6 +254,24 @@ void BM_HundredMachineUpdate(benchmark::State& state)
         state.SkipWithError("a machine left its state, failed or did nothing");
 }
 BENCHMARK(BM_HundredMachineUpdate)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the transitions on the engine's facts: per machine and frame two
+// bodies, two names and two gestures are asked.
+void BM_HundredMachineUpdateWithEngineConditions(benchmark::State& state)
+{
+    Hotel hotel(Conditions::Engine);
+    const long long before = Bench::Allocations();
+    for (auto _ : state)
+        for (So::SceneObjectRuntime* component : hotel.components)
+            component->Update();
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations()));
+    if (!hotel.Healthy())
+        state.SkipWithError("a machine left its state, failed or did nothing");
+    else if (!hotel.RestsOnATap())
+        state.SkipWithError("a machine did not wait on the gesture alone");
+}
+BENCHMARK(BM_HundredMachineUpdateWithEngineConditions)->Unit(benchmark::kMicrosecond);
 
 // One running copy of the controller, as a component makes it when it wakes.
 void BM_CloneController(benchmark::State& state)

@@ -207,6 +207,10 @@ bool Input::GetKeyUp(const std::string& name)
 
 std::optional<KeyCode> Input::KeyFromName(const std::string& name)
 {
+    // The table's names are lower case, as authored names mostly are: those are found
+    // without a lowered copy, which conditions would otherwise make at every check.
+    if (const auto exact = KeyNames().find(name); exact != KeyNames().end())
+        return exact->second;
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

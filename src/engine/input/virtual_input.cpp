@@ -115,14 +115,16 @@ bool VirtualInput::GetButton(const std::string& name, Edge edge)
     if (!button || state.neutral_)
         return false;
     const bool held = AnyHeld(button->keys);
-    const bool before = std::any_of(button->keys.begin(), button->keys.end(), HeldBefore);
+    // The previous frame is asked only for an edge: a held test is made by conditions that
+    // machines check every frame.
+    const auto before = [button] { return std::any_of(button->keys.begin(), button->keys.end(), HeldBefore); };
     switch (edge) {
     case Edge::Held:
         return held;
     case Edge::Down:
-        return held && !before;
+        return held && !before();
     case Edge::Up:
-        return !held && before;
+        return !held && before();
     }
     return false;
 }
