@@ -1,0 +1,144 @@
+#include "engine/platform/desktop/gl/gl_frame_renderer.h"
+#include "engine/platform/desktop/gl/gl_read_back.h"
+#include "engine/platform/desktop/gl/gl_test_window.h"
+
+#include "../../../ui/ui_fixture.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/mesh.h"
+#include "engine/rendering/render_settings.h"
+#include "engine/rendering/renderer.h"
+#include "engine/rendering/screen.h"
+#include "engine/rendering/shader.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+constexpr int width = 64;
+constexpr int height = 48;
+
+// A window of a fixed size, a runtime whose frames draw through the GL renderer, and a
+// camera that shows one world unit as one pixel: world (0, 0) is the screen's centre.
+class GlFrameRendererTest : public UiTest::UiFixture {
+protected:
+    void SetUp() override
+    {
+        MEWSLY_SKIP_WITHOUT_GL(window_);
+        Screen::SetResolution(width, height);
+        renderer_ = std::make_unique<Desktop::GlFrameRenderer>();
+        renderer_->Install();
+        camera_ = MakeCamera("Main Camera", {0.2f, 0.4f, 0.6f, 1.0f}, 0.0f);
+    }
+    void TearDown() override { renderer_.reset(); }
+
+    Camera* MakeCamera(const std::string& name, const Color& background, float depth)
+    {
+        auto* camera = SceneObject::Create(name)->AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = height / 2.0f;
+        camera->backgroundColor = background;
+        camera->depth = depth;
+        camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+        return camera;
+    }
+
+    // A quad of the size around the position in front of the camera, facing it or facing away.
+    MeshRenderer* MakeQuad(const std::string& name, Vector3 centre, Vector2 size, Material* material, bool facingCamera = true)
+    {
+        SceneObject* object = SceneObject::Create(name);
+        object->transform()->SetPosition(centre);
+        auto* mesh = DataAsset::Create<Mesh>();
+        const float x = size.x / 2.0f, y = size.y / 2.0f;
+        mesh->SetVertices({{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        const Vector3 normal = facingCamera ? Vector3(0.0f, 0.0f, -1.0f) : Vector3(0.0f, 0.0f, 1.0f);
+        mesh->SetNormals({normal, normal, normal, normal});
+        object->AddComponent<MeshFilter>()->sharedMesh = mesh;
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterial(material);
+        return renderer;
+    }
+
+    static Material* Coloured(const Color& color, const std::string& shader = "Mewsly/Unlit/Color")
+    {
+        Material* material = Material::Create(Shader::Find(shader));
+        material->SetColor("_Color", color);
+        return material;
+    }
+
+    // An overlay canvas over the whole screen.
+    Canvas* MakeCanvas()
+    {
+        return MakeRect("Canvas", nullptr)->sceneObject()->AddComponent<Canvas>();
+    }
+    // An image of the size centred on the screen pixel.
+    Image* MakeImage(Canvas* canvas, Vector2 centre, Vector2 size, const Color& color)
+    {
+        const Vector2 offset{centre.x - width / 2.0f, centre.y - height / 2.0f};
+        auto* image = MakeRect("Image", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, offset})
+                          ->sceneObject()
+                          ->AddComponent<Image>();
+        image->SetColor(color);
+        return image;
+    }
+
+    // One frame, then what it drew.
+    void Draw()
+    {
+        Step();
+        pixels_ = Desktop::ReadFramebuffer(width, height);
+    }
+    // The drawn pixel, x and y from the bottom left.
+    Color32 At(int x, int y) const { return pixels_[static_cast<std::size_t>((height - 1 - y) * width + x)]; }
+
+    static ::testing::AssertionResult Near(const Color32& actual, const Color32& expected, int tolerance = 2)
+    {
+        const auto off = [tolerance](int a, int b) { return std::abs(a - b) > tolerance; };
+        if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+            off(actual.a, expected.a))
+            return ::testing::AssertionFailure() << "(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                                                 << ", " << int(actual.a) << ") is not near (" << int(expected.r) << ", "
+                                                 << int(expected.g) << ", " << int(expected.b) << ", " << int(expected.a) << ")";
+        return ::testing::AssertionSuccess();
+    }
+
+    TestSupport::GlTestWindow window_{width, height};
+    std::unique_ptr<Desktop::GlFrameRenderer> renderer_;
+    Camera* camera_ = nullptr;
+    std::vector<Color32> pixels_;
+};
+
+// The camera's clear colour, an unlit quad over it, an opaque canvas image, and a
+// half-transparent one blended over the quad and over the clear colour.
+TEST_F(GlFrameRendererTest, AFrameShowsTheClearColourTheQuadAndTheCanvasImagesBlended)
+{
+    MakeQuad("Quad", {0.0f, 0.0f, 0.0f}, {32.0f, 24.0f}, Coloured(Color::red)); // pixels 16..48 x 12..36
+    Canvas* canvas = MakeCanvas();
+    MakeImage(canvas, {8.0f, 40.0f}, {8.0f, 8.0f}, Color::green);              // 4..12 x 36..44
+    MakeImage(canvas, {52.0f, 38.0f}, {24.0f, 16.0f}, {0.0f, 0.0f, 1.0f, 0.5f}); // 40..64 x 30..46
+    Draw();
+
+    EXPECT_TRUE(Near(At(4, 4), {51, 102, 153, 255}));    // the clear colour
+    EXPECT_TRUE(Near(At(24, 20), {255, 0, 0, 255}));     // the quad
+    EXPECT_TRUE(Near(At(8, 40), {0, 255, 0, 255}));      // the opaque image
+    EXPECT_TRUE(Near(At(44, 33), {128, 0, 128, 255}));   // half blue over the quad
+    EXPECT_TRUE(Near(At(56, 42), {25, 51, 204, 255}));   // half blue over the clear colour
+    // Edges fall where the geometry says.
+    EXPECT_TRUE(Near(At(15, 20), {51, 102, 153, 255}));
+    EXPECT_TRUE(Near(At(16, 20), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(39, 33), {255, 0, 0, 255}));
+    EXPECT_GE(renderer_->drawCalls(), 3);
+}
+
+} // namespace
