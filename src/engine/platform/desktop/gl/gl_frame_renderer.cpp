@@ -5,47 +5,48 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/desktop/gl/gl_canvas_backend.h"
 #include "engine/rendering/camera.h"
-#include "engine/rendering/screen.h"
 #include "engine/ui/canvas_render_phase.h"
-
-#include <memory>
 
 namespace Engine::Desktop {
 
-GlFrameRenderer::GlFrameRenderer() { glGenVertexArrays(1, &vertexArray_); }
+GlFrameRenderer::GlFrameRenderer() { CanvasRenderPhase::SetBackend(std::make_unique<GlCanvasBackend>(ui_)); }
 
 GlFrameRenderer::~GlFrameRenderer()
 {
-    if (installed_ && Runtime::TryCurrent())
+    if (!Runtime::TryCurrent())
+        return;
+    if (const auto* backend = dynamic_cast<const GlCanvasBackend*>(&CanvasRenderPhase::backend());
+        backend && backend->Feeds(ui_.get()))
         CanvasRenderPhase::SetBackend(nullptr);
-    glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlFrameRenderer::Install()
-{
-    CanvasRenderPhase::SetBackend(std::make_unique<GlCanvasBackend>(*this));
-    installed_ = true;
-}
+namespace {
 
-void GlFrameRenderer::Render(const CanvasDrawList& ui)
+// The window draws with this renderer from the start, without the layers above knowing of GL.
+[[maybe_unused]] const bool registered = [] {
+    SetFrameRendererFactory([] { return std::make_unique<GlFrameRenderer>(); });
+    return true;
+}();
+
+} // namespace
+
+void GlFrameRenderer::Render(Runtime&, int widthPx, int heightPx)
 {
     textures_.Prune();
     meshes_.Prune();
     scene_.Prune();
     drawer_.ResetCount();
 
-    const int width = Screen::width();
-    const int height = Screen::height();
     // What no camera covers shows black, as on a device.
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, widthPx, heightPx);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (const Camera* camera : Camera::allCameras())
-        scene_.Render(*camera, width, height);
-    canvas_.Render(ui, width, height);
-    glBindVertexArray(vertexArray_);
+        scene_.Render(*camera, widthPx, heightPx);
+    canvas_.Render(*ui_, widthPx, heightPx);
+    ui_->draws.clear(); // a list is drawn in its own frame only
 }
 
 } // namespace Engine::Desktop

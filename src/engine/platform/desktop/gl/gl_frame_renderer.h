@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/desktop/frame_renderer.h"
 #include "engine/platform/desktop/gl/gl_canvas_pass.h"
 #include "engine/platform/desktop/gl/gl_drawer.h"
 #include "engine/platform/desktop/gl/gl_mesh_cache.h"
@@ -8,27 +9,27 @@
 #include "engine/platform/desktop/gl/gl_texture_cache.h"
 #include "engine/rendering/canvas_draw_list.h"
 
+#include <memory>
+
 namespace Engine::Desktop {
 
-// Turns a frame's rendering model into GL draws on the current context's framebuffer, the
-// size of the engine's Screen: every enabled camera in drawing order, then the frame's UI
-// draw list on top. Made and destroyed with its GL context current; the GL resources of
-// engine objects are kept between frames and freed once their object has died.
+// Turns a frame's rendering model into GL draws on the current context's framebuffer: every
+// enabled camera in drawing order, then the frame's UI draw list on top. Made and destroyed
+// with its GL context current, inside a runtime; the GL resources of engine objects are kept
+// between frames and freed once their object has died.
 //
-// Installed, it is the canvas backend: the runtime's render phase then hands it each frame's
-// UI draw list and the whole frame is drawn there, ready for the window to show.
-class GlFrameRenderer {
+// Made, it becomes the runtime's canvas backend (and gives the recorder back when it goes),
+// so that the canvases hand it the frame's UI draw list earlier in the render phase. It is
+// the renderer the desktop window makes (through the frame renderer factory).
+class GlFrameRenderer : public FrameRenderer {
 public:
     GlFrameRenderer();
-    ~GlFrameRenderer();
+    ~GlFrameRenderer() override;
     GlFrameRenderer(const GlFrameRenderer&) = delete;
     GlFrameRenderer& operator=(const GlFrameRenderer&) = delete;
 
-    // Draws the frame with the given UI list.
-    void Render(const CanvasDrawList& ui);
-
-    // Makes this the current runtime's canvas backend; the destructor gives it back.
-    void Install();
+    // Draws the frame at the drawable's size (the engine's Screen, which the window keeps).
+    void Render(Runtime& runtime, int widthPx, int heightPx) override;
 
     // The draw calls of the latest frame.
     int drawCalls() const { return drawer_.drawCalls(); }
@@ -43,8 +44,7 @@ private:
     GlDrawer drawer_{shaders_, textures_, meshes_};
     GlScenePass scene_{drawer_};
     GlCanvasPass canvas_{drawer_};
-    unsigned int vertexArray_ = 0; // bound while nothing else is, as a core profile wants one
-    bool installed_ = false;
+    std::shared_ptr<CanvasDrawList> ui_ = std::make_shared<CanvasDrawList>();
 };
 
 } // namespace Engine::Desktop

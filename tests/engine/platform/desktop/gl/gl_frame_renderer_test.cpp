@@ -4,6 +4,7 @@
 
 #include "../../../ui/ui_fixture.h"
 
+#include "engine/core/frame_phase.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/rendering/camera.h"
@@ -14,7 +15,9 @@
 #include "engine/rendering/screen.h"
 #include "engine/rendering/shader.h"
 #include "engine/ui/canvas.h"
+#include "engine/rendering/texture_2d.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 
 #include <cstdlib>
 #include <memory>
@@ -28,8 +31,9 @@ namespace {
 constexpr int width = 64;
 constexpr int height = 48;
 
-// A window of a fixed size, a runtime whose frames draw through the GL renderer, and a
-// camera that shows one world unit as one pixel: world (0, 0) is the screen's centre.
+// A window of a fixed size, a runtime whose frames draw through the GL renderer as the
+// desktop window has them drawn, and a camera that shows one world unit as one pixel:
+// world (0, 0) is the screen's centre.
 class GlFrameRendererTest : public UiTest::UiFixture {
 protected:
     void SetUp() override
@@ -37,7 +41,11 @@ protected:
         MEWSLY_SKIP_WITHOUT_GL(window_);
         Screen::SetResolution(width, height);
         renderer_ = std::make_unique<Desktop::GlFrameRenderer>();
-        renderer_->Install();
+        // As the window does: the frame is drawn in the render phase, after the canvases.
+        runtime().AddPhaseHook(FramePhase::Render, [this] {
+            if (renderer_)
+                renderer_->Render(runtime(), width, height);
+        });
         camera_ = MakeCamera("Main Camera", {0.2f, 0.4f, 0.6f, 1.0f}, 0.0f);
     }
     void TearDown() override { renderer_.reset(); }
@@ -139,6 +147,131 @@ TEST_F(GlFrameRendererTest, AFrameShowsTheClearColourTheQuadAndTheCanvasImagesBl
     EXPECT_TRUE(Near(At(16, 20), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(At(39, 33), {255, 0, 0, 255}));
     EXPECT_GE(renderer_->drawCalls(), 3);
+}
+
+const Color32 clearColour{51, 102, 153, 255};
+
+// A second camera of a higher depth draws over the right half after the first: what it
+// clears follows its clear flags, and each camera draws only the layers of its mask.
+class GlCameraClearTest : public GlFrameRendererTest, public ::testing::WithParamInterface<CameraClearFlags> {};
+
+TEST_P(GlCameraClearTest, ALaterCameraClearsItsViewportAsItsFlagsSayAndDrawsItsLayers)
+{
+    camera_->cullingMask = ~(1 << 4);
+    Camera* right = MakeCamera("Right", {1.0f, 1.0f, 0.0f, 1.0f}, 1.0f);
+    right->rect = {0.5f, 0.0f, 0.5f, 1.0f};
+    right->transform()->SetPosition({16.0f, 0.0f, -10.0f}); // world to pixels as the first camera
+    right->cullingMask = ~(1 << 3);
+    right->clearFlags = GetParam();
+    MakeQuad("Green", {16.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::green))->sceneObject()->SetLayer(3); // 44..52
+    MakeQuad("Blue", {24.0f, 16.0f, 0.0f}, {4.0f, 4.0f}, Coloured(Color::blue))->sceneObject()->SetLayer(4); // 54..58 x 38..42
+    Draw();
+
+    const bool cleared = GetParam() == CameraClearFlags::SolidColor || GetParam() == CameraClearFlags::Skybox;
+    const Color32 yellow{255, 255, 0, 255};
+    EXPECT_TRUE(Near(At(8, 24), clearColour));
+    EXPECT_TRUE(Near(At(48, 24), cleared ? yellow : Color32{0, 255, 0, 255})); // the first camera's green stays uncleared
+    EXPECT_TRUE(Near(At(60, 30), cleared ? yellow : clearColour));
+    EXPECT_TRUE(Near(At(56, 40), {0, 0, 255, 255})); // only the right camera draws layer 4
+    EXPECT_TRUE(Near(At(28, 24), clearColour));     // left of its viewport
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, GlCameraClearTest,
+                         ::testing::Values(CameraClearFlags::SolidColor, CameraClearFlags::Skybox, CameraClearFlags::Depth,
+                                           CameraClearFlags::Nothing));
+
+// Transparent geometry blends in sorting order, then from far to near; its depth does not
+// hide what sorts after it.
+TEST_F(GlFrameRendererTest, TransparentQuadsBlendBySortingOrderThenDistance)
+{
+    struct Case {
+        const char* name;
+        int redOrder, blueOrder;
+        Color32 expected; // red is farther than blue
+    };
+    // Over the clear colour c: first x, then y: y/2 + (x/2 + c/2)/2.
+    const Case cases[] = {
+        {"red after blue by order", 1, 0, {140, 25, 102, 255}},
+        {"blue after red by order", 0, 1, {76, 25, 166, 255}},
+        {"far red first", 0, 0, {76, 25, 166, 255}},
+    };
+    MeshRenderer* red = MakeQuad("Red", {0.0f, 0.0f, 5.0f}, {16.0f, 16.0f}, Coloured({1.0f, 0.0f, 0.0f, 0.5f}));
+    MeshRenderer* blue = MakeQuad("Blue", {0.0f, 0.0f, 0.0f}, {16.0f, 16.0f}, Coloured({0.0f, 0.0f, 1.0f, 0.5f}));
+    for (const Case& c : cases) {
+        red->sortingOrder = c.redOrder;
+        blue->sortingOrder = c.blueOrder;
+        Draw();
+        EXPECT_TRUE(Near(At(32, 24), c.expected, 3)) << c.name;
+    }
+}
+
+// The lit program lights by the ambient light and the key light; a shader name without a
+// program draws unlit, with one warning however often it is drawn.
+TEST_F(GlFrameRendererTest, LitQuadsAreShadedAndUnknownShadersDrawUnlitWithOneWarning)
+{
+    RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1.0f});
+    renderer_->shaders().Register("Mewsly/Unlit/Color", Desktop::GlShading::Lit);
+    MakeQuad("Facing", {-16.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white));
+    MakeQuad("Away", {0.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white), false);
+    MakeQuad("Blurred", {16.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Material::Create(Shader::Find("Hidden/BlurEffectConeTap")));
+    MakeQuad("Blurred too", {16.0f, 16.0f, 0.0f}, {4.0f, 4.0f}, Material::Create(Shader::Find("Hidden/BlurEffectConeTap")));
+    Draw();
+    Draw();
+
+    // Facing the camera the key light falls at cos 0.505: 0.2 + 0.8 × 0.505 = 0.604.
+    EXPECT_TRUE(Near(At(16, 24), {154, 154, 154, 255}));
+    EXPECT_TRUE(Near(At(32, 24), {51, 51, 51, 255}));
+    EXPECT_TRUE(Near(At(48, 24), {255, 255, 255, 255}));
+    EXPECT_EQ(log_.Count(LogType::Warning), 1);
+    EXPECT_TRUE(log_.Contains("the shader 'Hidden/BlurEffectConeTap' has no desktop program; it is drawn unlit"));
+}
+
+// A texture's pixels are drawn as they were last applied; the GL resources of meshes and
+// textures go once their objects have died.
+TEST_F(GlFrameRendererTest, TexturesFollowApplyAndResourcesGoWithTheirObjects)
+{
+    Texture2D* texture = Texture2D::Create(1, 1);
+    texture->SetPixel(0, 0, Color::green);
+    texture->Apply();
+    Material* material = Coloured(Color::white, "Mewsly/Unlit/Texture");
+    material->SetMainTexture(texture);
+    MeshRenderer* quad = MakeQuad("Textured", {0.0f, 0.0f, 0.0f}, {16.0f, 16.0f}, material);
+    Draw();
+    EXPECT_TRUE(Near(At(32, 24), {0, 255, 0, 255}));
+    EXPECT_EQ(renderer_->cachedMeshes(), 1u);
+    EXPECT_EQ(renderer_->cachedTextures(), 1u);
+
+    texture->SetPixel(0, 0, Color::blue);
+    Draw();
+    EXPECT_TRUE(Near(At(32, 24), {0, 255, 0, 255})); // not applied yet
+    texture->Apply();
+    Draw();
+    EXPECT_TRUE(Near(At(32, 24), {0, 0, 255, 255}));
+
+    Object::Destroy(quad->sceneObject()->GetComponent<MeshFilter>()->sharedMesh.Get());
+    Object::Destroy(texture);
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer_->cachedMeshes(), 0u);
+    EXPECT_EQ(renderer_->cachedTextures(), 0u);
+}
+
+// A rect mask cuts the images below it to its rectangle through the scissor.
+TEST_F(GlFrameRendererTest, RectMasksClipTheImagesBelowThem)
+{
+    Canvas* canvas = MakeCanvas();
+    auto* mask = MakeRect("Mask", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {32.0f, 48.0f}, {-16.0f, 0.0f}});
+    mask->sceneObject()->AddComponent<RectMask>(); // pixels 0..32
+    auto* image = MakeRect("Masked", mask, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {32.0f, 16.0f}, {16.0f, 0.0f}})
+                      ->sceneObject()
+                      ->AddComponent<Image>(); // pixels 16..48 x 16..32
+    image->SetColor(Color::green);
+    Draw();
+
+    EXPECT_TRUE(Near(At(20, 24), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(31, 24), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(33, 24), clearColour));
+    EXPECT_TRUE(Near(At(44, 24), clearColour));
 }
 
 } // namespace
