@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/platform/desktop/backend_choice.h"
+#include "engine/platform/desktop/window_backend.h"
 #include "engine/services/analytics_file_sink.h"
 #include "engine/services/http_client.h"
 #include "foundation/verifier/asset_verifier.h"
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -24,9 +27,11 @@ void OnSignal(int) { stopRequested = 1; }
 
 void PrintUsage()
 {
-    std::printf("usage: mewsly [--frames N | --verify-assets]\n"
-                "  --frames N       run N frames headless, then quit\n"
-                "  --verify-assets  check every authored asset under content/, then quit\n");
+    std::printf("usage: mewsly [--headless] [--frames N] [--screenshot out.png] | --verify-assets\n"
+                "  --headless         run without a window even when a display is present\n"
+                "  --frames N         run N frames, then quit (headless when no display is present)\n"
+                "  --screenshot FILE  write the window's last frame (of --frames, 10 by default) as a PNG\n"
+                "  --verify-assets    check every authored asset under content/, then quit\n");
 }
 
 } // namespace
@@ -35,9 +40,15 @@ int main(int argc, char** argv)
 {
     int frames = -1;
     bool verifyAssets = false;
+    bool headless = false;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--headless") == 0) {
+            headless = true;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--verify-assets") == 0) {
             verifyAssets = true;
         } else if (std::strcmp(argv[i], "--help") == 0) {
@@ -62,6 +73,27 @@ int main(int argc, char** argv)
         Qor::Platform::RuntimePlayerSettings::GetFloat("httpTotalTimeout", Engine::HttpClient::DefaultTotalTimeout));
     // Analytics events go to a file of the user's data, written off the main thread.
     Engine::Analytics::SetSink(std::make_shared<Engine::AnalyticsFileSink>(Engine::AnalyticsFileSink::DefaultFile()));
+
+    // The window comes before the first scene, so the scene lays out for the window's size.
+    std::optional<Engine::Desktop::WindowBackend> window;
+    if (Engine::Desktop::ChooseBackend(headless, Engine::Desktop::DisplayPresent()) == Engine::Desktop::Backend::Window) {
+        Engine::Desktop::WindowRunOptions options;
+        if (!screenshot.empty()) {
+            if (frames < 0)
+                frames = 10;
+            options.screenshotPath = screenshot;
+            options.screenshotFrame = frames;
+        }
+        window.emplace(runtime, std::move(options));
+        if (!window->ok()) {
+            Engine::Log::Warning("mewsly: no window (" + window->error() + "); running headless");
+            window.reset();
+        }
+    }
+    if (!screenshot.empty() && !window) {
+        Engine::Log::Error("mewsly: --screenshot needs a window; there is no display or --headless was given");
+        return 1;
+    }
     const auto scenes = Engine::SceneManager::BuildList();
     if (scenes.empty()) {
         Engine::Log::Error("mewsly: the build list is empty; nothing to run");
@@ -74,7 +106,8 @@ int main(int argc, char** argv)
         if (stopRequested || (frames >= 0 && runtime.time().frameCount >= frames))
             Engine::Application::Quit();
     });
-    const int exitCode = runtime.RunUntilQuit();
+    const int exitCode = window ? window->Run() : runtime.RunUntilQuit();
+    window.reset();
     Engine::Analytics::SetSink(nullptr); // writes the waiting events and joins its worker
     return exitCode;
 }

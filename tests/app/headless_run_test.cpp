@@ -83,8 +83,9 @@ protected:
         environment.push_back(nullptr);
         const std::string frameCount = std::to_string(frames);
         const std::string binary = MEWSLY_BINARY;
-        char* const arguments[] = {const_cast<char*>("mewsly"), const_cast<char*>("--frames"),
-                                   const_cast<char*>(frameCount.c_str()), nullptr};
+        // Headless even where the test machine has a display.
+        char* const arguments[] = {const_cast<char*>("mewsly"), const_cast<char*>("--headless"),
+                                   const_cast<char*>("--frames"), const_cast<char*>(frameCount.c_str()), nullptr};
 
         const pid_t child = ::fork();
         if (child == 0) {
