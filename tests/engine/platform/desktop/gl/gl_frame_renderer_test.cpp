@@ -1,8 +1,8 @@
 #include "engine/platform/desktop/gl/gl_frame_renderer.h"
-#include "engine/platform/desktop/gl/gl_read_back.h"
-#include "engine/platform/desktop/gl/gl_test_window.h"
+#include "engine/platform/desktop/window_backend.h"
 
 #include "../../../ui/ui_fixture.h"
+#include "support/gl_display.h"
 
 #include "engine/core/frame_phase.h"
 #include "engine/core/scene_object.h"
@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,24 +32,38 @@ namespace {
 constexpr int width = 64;
 constexpr int height = 48;
 
-// A window of a fixed size, a runtime whose frames draw through the GL renderer as the
-// desktop window has them drawn, and a camera that shows one world unit as one pixel:
-// world (0, 0) is the screen's centre.
+// The desktop backend in a hidden window of a fixed size, drawing each frame through the GL
+// renderer, and a camera that shows one world unit as one pixel: world (0, 0) is the
+// screen's centre.
 class GlFrameRendererTest : public UiTest::UiFixture {
 protected:
     void SetUp() override
     {
-        MEWSLY_SKIP_WITHOUT_GL(window_);
-        Screen::SetResolution(width, height);
-        renderer_ = std::make_unique<Desktop::GlFrameRenderer>();
-        // As the window does: the frame is drawn in the render phase, after the canvases.
-        runtime().AddPhaseHook(FramePhase::Render, [this] {
-            if (renderer_)
-                renderer_->Render(runtime(), width, height);
+        if (const std::string problem = TestSupport::GlDisplay::Ensure(); !problem.empty())
+            GTEST_SKIP() << "no display for a GL window: " << problem;
+        // The window's renderer, as it makes it, kept within reach of the test.
+        Desktop::SetFrameRendererFactory([this] {
+            auto made = std::make_unique<Desktop::GlFrameRenderer>();
+            renderer_ = made.get();
+            return made;
         });
+        Desktop::WindowRunOptions options;
+        options.window.width = width;
+        options.window.height = height;
+        options.window.hidden = true;
+        options.window.vsync = false;
+        backend_.emplace(runtime(), options);
+        MEWSLY_SKIP_WITHOUT_GL_WINDOW(*backend_);
+        ASSERT_NE(renderer_, nullptr);
+        // Read after the window's renderer drew, before the swap.
+        runtime().AddPhaseHook(FramePhase::Render, [this] { pixels_ = backend_->window().ReadPixels(); });
         camera_ = MakeCamera("Main Camera", {0.2f, 0.4f, 0.6f, 1.0f}, 0.0f);
     }
-    void TearDown() override { renderer_.reset(); }
+    void TearDown() override
+    {
+        backend_.reset();
+        Desktop::SetFrameRendererFactory([] { return std::make_unique<Desktop::GlFrameRenderer>(); });
+    }
 
     Camera* MakeCamera(const std::string& name, const Color& background, float depth)
     {
@@ -101,12 +116,8 @@ protected:
         return image;
     }
 
-    // One frame, then what it drew.
-    void Draw()
-    {
-        Step();
-        pixels_ = Desktop::ReadFramebuffer(width, height);
-    }
+    // One frame of the window.
+    void Draw() { backend_->Frame(); }
     // The drawn pixel, x and y from the bottom left.
     Color32 At(int x, int y) const { return pixels_[static_cast<std::size_t>((height - 1 - y) * width + x)]; }
 
@@ -121,8 +132,8 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    TestSupport::GlTestWindow window_{width, height};
-    std::unique_ptr<Desktop::GlFrameRenderer> renderer_;
+    std::optional<Desktop::WindowBackend> backend_;
+    Desktop::GlFrameRenderer* renderer_ = nullptr;
     Camera* camera_ = nullptr;
     std::vector<Color32> pixels_;
 };
