@@ -3,18 +3,27 @@
 #include <epoxy/gl.h>
 
 #include "engine/math/vector3.h"
+#include "engine/rendering/light.h"
 #include "engine/rendering/render_settings.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Engine::Desktop {
-namespace {
-
-// The lit shader's one key light, from above and in front, since the engine has no lights.
-const Vector3 keyLightDirection = Vector3(0.3f, 0.8f, -0.5f).Normalized();
-const Vector3 keyLightColor{0.8f, 0.8f, 0.8f};
-
-} // namespace
+void GlDrawer::GatherLights()
+{
+    const Color ambient = RenderSettings::ambientLight();
+    ambient_ = {ambient.r, ambient.g, ambient.b};
+    lightDirections_.clear();
+    lightColors_.clear();
+    for (const Light* light : Light::allLights()) {
+        if (static_cast<int>(lightDirections_.size()) == maxLights)
+            break;
+        const Color color = light->effectiveColor();
+        lightDirections_.push_back(-light->direction().Normalized());
+        lightColors_.emplace_back(color.r, color.g, color.b);
+    }
+}
 
 void GlDrawer::Draw(const GlDrawItem& item)
 {
@@ -29,10 +38,10 @@ void GlDrawer::Draw(const GlDrawItem& item)
     program.Set("uMainTexST", item.textureScaleOffset);
     program.Set("uMainTex", 0);
     if (item.shading == GlShading::Lit) {
-        const Color ambient = RenderSettings::ambientLight();
-        program.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
-        program.Set("uLightDirection", keyLightDirection);
-        program.Set("uLightColor", keyLightColor);
+        program.Set("uAmbient", ambient_);
+        program.Set("uLightCount", static_cast<int>(lightDirections_.size()));
+        program.Set("uLightDirection", std::span<const Vector3>(lightDirections_));
+        program.Set("uLightColor", std::span<const Vector3>(lightColors_));
     }
     glActiveTexture(GL_TEXTURE0);
     textures_.Bind(item.texture);

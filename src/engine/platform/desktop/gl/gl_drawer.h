@@ -7,6 +7,8 @@
 #include "engine/platform/desktop/gl/gl_shader_library.h"
 #include "engine/platform/desktop/gl/gl_texture_cache.h"
 
+#include <vector>
+
 namespace Engine::Desktop {
 
 
@@ -30,6 +32,11 @@ public:
     {
     }
 
+    // The lit program takes this many of the scene's lights, the first enabled.
+    static constexpr int maxLights = 4;
+
+    // Takes the scene's lights and ambient light for the frame's lit draws.
+    void GatherLights();
     // The view and projection the following draws are seen through.
     void SetViewProjection(const Matrix4x4& viewProjection) { viewProjection_ = viewProjection; }
     void Draw(const GlDrawItem& item);
@@ -44,6 +51,9 @@ private:
     GlTextureCache& textures_;
     GlMeshCache& meshes_;
     Matrix4x4 viewProjection_ = Matrix4x4::identity;
+    Vector3 ambient_;
+    std::vector<Vector3> lightDirections_; // towards each light
+    std::vector<Vector3> lightColors_;
     int drawCalls_ = 0;
 };
 

@@ -36,6 +36,7 @@ void GlFrameRenderer::Render(Runtime&, int widthPx, int heightPx)
     meshes_.Prune();
     scene_.Prune();
     drawer_.ResetCount();
+    drawer_.GatherLights();
 
     // What no camera covers shows black, as on a device.
     glViewport(0, 0, widthPx, heightPx);

@@ -128,4 +128,11 @@ void GlProgram::Set(const char* uniform, int value)
         glUniform1i(at, value);
 }
 
+void GlProgram::Set(const char* uniform, std::span<const Vector3> values)
+{
+    static_assert(sizeof(Vector3) == 3 * sizeof(float), "a Vector3 is three packed floats");
+    if (const GLint at = Location(uniform); at >= 0 && !values.empty())
+        glUniform3fv(at, static_cast<GLsizei>(values.size()), &values.front().x);
+}
+
 } // namespace Engine::Desktop

@@ -5,6 +5,7 @@
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -31,6 +32,8 @@ public:
     void Set(const char* uniform, const Vector3& value);
     void Set(const char* uniform, const Vector4& value);
     void Set(const char* uniform, int value);
+    // The elements of an array uniform from its first.
+    void Set(const char* uniform, std::span<const Vector3> values);
 
 private:
     int Location(const char* uniform);

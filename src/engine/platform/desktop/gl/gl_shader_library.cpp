@@ -45,14 +45,17 @@ in vec4 vColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uAmbient;
-uniform vec3 uLightDirection; // towards the light, normalized
-uniform vec3 uLightColor;
+uniform int uLightCount;
+uniform vec3 uLightDirection[4]; // GlDrawer::maxLights // towards each light, normalized
+uniform vec3 uLightColor[4];
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uMainTex, vUv) * vColor * uColor;
     vec3 normal = normalize(vNormal);
-    float diffuse = max(dot(normal, uLightDirection), 0.0);
-    fragColor = vec4(base.rgb * (uAmbient + uLightColor * diffuse), base.a);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i)
+        light += uLightColor[i] * max(dot(normal, uLightDirection[i]), 0.0);
+    fragColor = vec4(base.rgb * light, base.a);
 }
 )";
 
@@ -66,7 +69,7 @@ GlShaderLibrary::GlShaderLibrary()
     for (const char* name : {"Mewsly/Unlit/Color", "Mewsly/Unlit/Texture", "Mewsly/Unlit/Fur", "Mewsly/Unlit/Fur Fins",
                              "Mewsly/Skybox", "UI/SoftMask"})
         Register(name, GlShading::Unlit);
-    Register(litShaderName, GlShading::Lit);
+    Register("Mewsly/Lit/Color", GlShading::Lit);
 }
 
 void GlShaderLibrary::Register(const std::string& shaderName, GlShading shading) { shadings_[shaderName] = shading; }

@@ -12,7 +12,7 @@ namespace Engine::Desktop {
 // How a registered shader name is drawn on the desktop.
 enum class GlShading {
     Unlit, // texture × vertex colour × material colour
-    Lit,   // the same, lit by the ambient light and one directional key light
+    Lit,   // the same, lit by the ambient light and the scene's directional lights
 };
 
 // The GL programs behind the shader table's names. Every name the game draws with is
@@ -20,9 +20,6 @@ enum class GlShading {
 // warning, the first time it is drawn.
 class GlShaderLibrary {
 public:
-    // The lit shader's registered name.
-    static inline const std::string litShaderName = "Mewsly/Lit";
-
     GlShaderLibrary();
 
     void Register(const std::string& shaderName, GlShading shading);

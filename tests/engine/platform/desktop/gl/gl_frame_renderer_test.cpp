@@ -8,8 +8,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/light.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/mesh.h"
+#include "engine/rendering/particle_system.h"
+#include "engine/rendering/particle_system_renderer.h"
 #include "engine/rendering/render_settings.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/screen.h"
@@ -216,25 +219,29 @@ TEST_F(GlFrameRendererTest, TransparentQuadsBlendBySortingOrderThenDistance)
     }
 }
 
-// The lit program lights by the ambient light and the key light; a shader name without a
-// program draws unlit, with one warning however often it is drawn.
-TEST_F(GlFrameRendererTest, LitQuadsAreShadedAndUnknownShadersDrawUnlitWithOneWarning)
+// The lit program lights by the ambient light and the scene's directional lights; a shader
+// name without a program draws unlit, with one warning however often it is drawn.
+TEST_F(GlFrameRendererTest, LitQuadsAreShadedByTheLightsAndUnknownShadersDrawUnlitWithOneWarning)
 {
     RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1.0f});
-    renderer_->shaders().Register("Mewsly/Unlit/Color", Desktop::GlShading::Lit);
-    MakeQuad("Facing", {-16.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white));
-    MakeQuad("Away", {0.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white), false);
+    auto* light = SceneObject::Create("Sun")->AddComponent<Light>(); // shines along +z, at the camera's view
+    light->intensity = 0.5f;
+    MakeQuad("Facing", {-16.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white, "Mewsly/Lit/Color"));
+    MakeQuad("Away", {0.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white, "Mewsly/Lit/Color"), false);
     MakeQuad("Blurred", {16.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Material::Create(Shader::Find("Hidden/BlurEffectConeTap")));
     MakeQuad("Blurred too", {16.0f, 16.0f, 0.0f}, {4.0f, 4.0f}, Material::Create(Shader::Find("Hidden/BlurEffectConeTap")));
     Draw();
     Draw();
 
-    // Facing the camera the key light falls at cos 0.505: 0.2 + 0.8 × 0.505 = 0.604.
-    EXPECT_TRUE(Near(At(16, 24), {154, 154, 154, 255}));
-    EXPECT_TRUE(Near(At(32, 24), {51, 51, 51, 255}));
+    EXPECT_TRUE(Near(At(16, 24), {178, 178, 178, 255})); // 0.2 + 0.5
+    EXPECT_TRUE(Near(At(32, 24), {51, 51, 51, 255}));    // the ambient light alone
     EXPECT_TRUE(Near(At(48, 24), {255, 255, 255, 255}));
     EXPECT_EQ(log_.Count(LogType::Warning), 1);
     EXPECT_TRUE(log_.Contains("the shader 'Hidden/BlurEffectConeTap' has no desktop program; it is drawn unlit"));
+
+    light->sceneObject()->SetActive(false);
+    Draw();
+    EXPECT_TRUE(Near(At(16, 24), {51, 51, 51, 255}));
 }
 
 // A texture's pixels are drawn as they were last applied; the GL resources of meshes and
@@ -283,6 +290,29 @@ TEST_F(GlFrameRendererTest, RectMasksClipTheImagesBelowThem)
     EXPECT_TRUE(Near(At(31, 24), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(33, 24), clearColour));
     EXPECT_TRUE(Near(At(44, 24), clearColour));
+}
+
+// Particles draw as quads of their size facing the camera, in their colour times the
+// material's, blended.
+TEST_F(GlFrameRendererTest, ParticlesDrawAsCameraFacingQuads)
+{
+    SceneObject* object = SceneObject::Create("Sparks");
+    object->transform()->SetPosition({-16.0f, 0.0f, 0.0f});
+    auto* system = object->AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    object->AddComponent<ParticleSystemRenderer>()->SetSharedMaterial(Coloured({1.0f, 1.0f, 0.0f, 1.0f}));
+    Particle solid;
+    solid.size = 8.0f;
+    Particle faint;
+    faint.position = {24.0f, 0.0f, 0.0f};
+    faint.size = 8.0f;
+    faint.color = {1.0f, 1.0f, 1.0f, 0.5f};
+    system->SetParticles({solid, faint});
+    Draw();
+
+    EXPECT_TRUE(Near(At(16, 24), {255, 255, 0, 255}));   // pixels 12..20
+    EXPECT_TRUE(Near(At(10, 24), clearColour));
+    EXPECT_TRUE(Near(At(40, 24), {153, 178, 76, 255})); // half yellow over the clear colour
 }
 
 } // namespace
