@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Engine::Desktop {
 namespace {
@@ -93,6 +94,10 @@ void GlCanvasPass::Render(const CanvasDrawList& list, int screenWidth, int scree
         item.model = draw.localToWorld;
         item.color = draw.color;
         item.texture = draw.texture.Get();
+        if (const std::optional<GlCanvasText::Textured> text = text_.For(draw)) {
+            item.mesh = text->mesh;
+            item.texture = text->texture;
+        }
         drawer_.Draw(item);
     }
     glDisable(GL_SCISSOR_TEST);

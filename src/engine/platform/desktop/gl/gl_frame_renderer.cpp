@@ -35,6 +35,7 @@ void GlFrameRenderer::Render(Runtime&, int widthPx, int heightPx)
     textures_.Prune();
     meshes_.Prune();
     scene_.Prune();
+    canvas_.Prune();
     drawer_.ResetCount();
     drawer_.GatherLights();
 

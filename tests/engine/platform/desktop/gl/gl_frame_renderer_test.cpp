@@ -21,7 +21,9 @@
 #include "engine/rendering/texture_2d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -313,6 +315,35 @@ TEST_F(GlFrameRendererTest, ParticlesDrawAsCameraFacingQuads)
     EXPECT_TRUE(Near(At(16, 24), {255, 255, 0, 255}));   // pixels 12..20
     EXPECT_TRUE(Near(At(10, 24), clearColour));
     EXPECT_TRUE(Near(At(40, 24), {153, 178, 76, 255})); // half yellow over the clear colour
+}
+
+// Text draws its glyphs' bitmaps from the atlas, not its glyphs' boxes: an "O" is a ring
+// around the clear colour.
+TEST_F(GlFrameRendererTest, TextDrawsTheGlyphsOfItsFont)
+{
+    Canvas* canvas = MakeCanvas();
+    auto* label = MakeRect("Label", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {64.0f, 48.0f}, {}})
+                      ->sceneObject()
+                      ->AddComponent<UIText>();
+    label->SetFontName("DejaVuSans");
+    label->SetFontSize(32);
+    label->SetColor(Color::white);
+    label->SetText("O");
+    Draw();
+
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (At(x, y).r > 200 && At(x, y).g > 200) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    ASSERT_GT(x1 - x0, 10) << "no glyph drawn";
+    ASSERT_GT(y1 - y0, 10);
+    EXPECT_TRUE(Near(At((x0 + x1) / 2, (y0 + y1) / 2), clearColour, 6)); // the hole
+    EXPECT_GT(At(x0 + 1, (y0 + y1) / 2).r, 150);                          // the ring's side
 }
 
 } // namespace
