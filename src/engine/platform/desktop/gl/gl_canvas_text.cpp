@@ -66,17 +66,20 @@ std::optional<GlCanvasText::Textured> GlCanvasText::For(const CanvasDraw& draw)
     const std::vector<Vector3>& vertices = source->vertices();
     const std::vector<char32_t> units = Units(text->text());
     std::vector<Vector2> uv(vertices.size(), Vector2(0.0f, 0.0f));
-    for (std::size_t unit = 0; unit < units.size() && unit * 4 + 3 < vertices.size(); ++unit) {
-        const Vector3* quad = &vertices[unit * 4]; // top left, top right, bottom right, bottom left
+    // Shadows and outlines repeat the text's quads, copy after copy.
+    for (std::size_t quadIndex = 0; !units.empty() && quadIndex * 4 + 3 < vertices.size(); ++quadIndex) {
+        const std::size_t unit = quadIndex % units.size();
+        const Vector3* quad = &vertices[quadIndex * 4]; // top left, top right, bottom right, bottom left
         if (units[unit] == 0 || quad[0] == quad[2])
             continue; // tags, spaces and breaks sit at the pen with no size
         const std::optional<Rect> glyph = atlas->Glyph(units[unit]);
         if (!glyph)
             continue;
-        uv[unit * 4] = {glyph->xMin(), glyph->yMax()};
-        uv[unit * 4 + 1] = {glyph->xMax(), glyph->yMax()};
-        uv[unit * 4 + 2] = {glyph->xMax(), glyph->yMin()};
-        uv[unit * 4 + 3] = {glyph->xMin(), glyph->yMin()};
+        Vector2* corners = &uv[quadIndex * 4];
+        corners[0] = {glyph->xMin(), glyph->yMax()};
+        corners[1] = {glyph->xMax(), glyph->yMax()};
+        corners[2] = {glyph->xMax(), glyph->yMin()};
+        corners[3] = {glyph->xMin(), glyph->yMin()};
     }
     atlas->Apply();
     Mesh* mesh = entry->mesh.Get();

@@ -21,6 +21,7 @@
 #include "engine/rendering/texture_2d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/ui_text.h"
 
 #include <algorithm>
@@ -318,8 +319,10 @@ TEST_F(GlFrameRendererTest, ParticlesDrawAsCameraFacingQuads)
 }
 
 // Text draws its glyphs' bitmaps from the atlas, not its glyphs' boxes: an "O" is a ring
-// around the clear colour.
-TEST_F(GlFrameRendererTest, TextDrawsTheGlyphsOfItsFont)
+// around the clear colour, with a shadow (which repeats the text's quads) as without.
+class GlTextTest : public GlFrameRendererTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GlTextTest, TextDrawsTheGlyphsOfItsFont)
 {
     Canvas* canvas = MakeCanvas();
     auto* label = MakeRect("Label", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {64.0f, 48.0f}, {}})
@@ -329,6 +332,8 @@ TEST_F(GlFrameRendererTest, TextDrawsTheGlyphsOfItsFont)
     label->SetFontSize(32);
     label->SetColor(Color::white);
     label->SetText("O");
+    if (GetParam())
+        label->sceneObject()->AddComponent<Shadow>();
     Draw();
 
     int x0 = width, y0 = height, x1 = -1, y1 = -1;
@@ -345,5 +350,7 @@ TEST_F(GlFrameRendererTest, TextDrawsTheGlyphsOfItsFont)
     EXPECT_TRUE(Near(At((x0 + x1) / 2, (y0 + y1) / 2), clearColour, 6)); // the hole
     EXPECT_GT(At(x0 + 1, (y0 + y1) / 2).r, 150);                          // the ring's side
 }
+
+INSTANTIATE_TEST_SUITE_P(Shadowed, GlTextTest, ::testing::Bool());
 
 } // namespace
