@@ -66,20 +66,24 @@ std::optional<GlCanvasText::Textured> GlCanvasText::For(const CanvasDraw& draw)
     const std::vector<Vector3>& vertices = source->vertices();
     const std::vector<char32_t> units = Units(text->text());
     std::vector<Vector2> uv(vertices.size(), Vector2(0.0f, 0.0f));
-    // Shadows and outlines repeat the text's quads, copy after copy.
-    for (std::size_t quadIndex = 0; !units.empty() && quadIndex * 4 + 3 < vertices.size(); ++quadIndex) {
+    // As laid out, four vertices a quad. A mesh effect (shadow, outline) gives a stream of
+    // triangles instead, (0, 1, 2) and (2, 3, 0) of each quad, copy after copy.
+    const bool stream = vertices.size() > units.size() * 4;
+    const std::size_t perQuad = stream ? 6 : 4;
+    static constexpr int streamCorners[6] = {0, 1, 2, 2, 3, 0};
+    for (std::size_t quadIndex = 0; !units.empty() && (quadIndex + 1) * perQuad <= vertices.size(); ++quadIndex) {
         const std::size_t unit = quadIndex % units.size();
-        const Vector3* quad = &vertices[quadIndex * 4]; // top left, top right, bottom right, bottom left
-        if (units[unit] == 0 || quad[0] == quad[2])
+        const std::size_t first = quadIndex * perQuad;
+        if (units[unit] == 0 || vertices[first] == vertices[first + 2])
             continue; // tags, spaces and breaks sit at the pen with no size
         const std::optional<Rect> glyph = atlas->Glyph(units[unit]);
         if (!glyph)
             continue;
-        Vector2* corners = &uv[quadIndex * 4];
-        corners[0] = {glyph->xMin(), glyph->yMax()};
-        corners[1] = {glyph->xMax(), glyph->yMax()};
-        corners[2] = {glyph->xMax(), glyph->yMin()};
-        corners[3] = {glyph->xMin(), glyph->yMin()};
+        // Corners top left, top right, bottom right, bottom left.
+        const Vector2 corners[4] = {{glyph->xMin(), glyph->yMax()}, {glyph->xMax(), glyph->yMax()},
+                                    {glyph->xMax(), glyph->yMin()}, {glyph->xMin(), glyph->yMin()}};
+        for (std::size_t k = 0; k < perQuad; ++k)
+            uv[first + k] = corners[stream ? streamCorners[k] : static_cast<int>(k)];
     }
     atlas->Apply();
     Mesh* mesh = entry->mesh.Get();

@@ -12,9 +12,9 @@
 namespace Engine::Desktop {
 
 // Canvas text on the glyph atlas. The text's mesh holds four vertices per UTF-16 unit of its
-// text, its glyph's box (a shadow or an outline repeats them, copy after copy); this gives a
-// copy of it whose glyph quads sample the character's bitmap in the atlas of the font's
-// normal face at the text's laid-out size.
+// text, its glyph's box (after a shadow or an outline, six a quad, as triangles, copy after
+// copy); this gives a copy of it whose glyph quads sample the character's bitmap in the
+// atlas of the font's normal face at the text's laid-out size.
 class GlCanvasText {
 public:
     struct Textured {

@@ -348,7 +348,13 @@ TEST_P(GlTextTest, TextDrawsTheGlyphsOfItsFont)
     ASSERT_GT(x1 - x0, 10) << "no glyph drawn";
     ASSERT_GT(y1 - y0, 10);
     EXPECT_TRUE(Near(At((x0 + x1) / 2, (y0 + y1) / 2), clearColour, 6)); // the hole
-    EXPECT_GT(At(x0 + 1, (y0 + y1) / 2).r, 150);                          // the ring's side
+    // The ring all round, each side where the glyph's bitmap has it.
+    EXPECT_GT(At(x0 + 1, (y0 + y1) / 2).r, 150);
+    EXPECT_GT(At(x1 - 1, (y0 + y1) / 2).r, 150);
+    EXPECT_GT(At((x0 + x1) / 2, y0 + 1).r, 150);
+    EXPECT_GT(At((x0 + x1) / 2, y1 - 1).r, 150);
+    // Nothing but the ring (and its shadow) inside its box: no glyph box filled.
+    EXPECT_TRUE(Near(At(x0 + 1, y0 + 1), clearColour, 40));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shadowed, GlTextTest, ::testing::Bool());
