@@ -5,6 +5,7 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
+#include "engine/rendering/camera_clear_flags.h"
 #include "engine/rendering/rendering_path.h"
 
 #include <vector>
@@ -23,6 +24,7 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.0f; // half the view height in world units
     int cullingMask = -1;          // the layers it renders, one bit per layer
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f}; // what it clears to
     float depth = 0.0f; // drawing order: lower depths draw first, higher ones over them
     // The viewport in screen fractions (0..1, bottom left 0,0); the part outside the

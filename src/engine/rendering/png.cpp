@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <png.h>
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -114,6 +116,37 @@ bool Write(const std::filesystem::path& path, int width, int height, std::span<c
         return false;
     }
     return true;
+}
+
+static_assert(sizeof(Color32) == 4, "libpng writes the pixels as packed RGBA bytes");
+
+std::optional<Image> Read(const std::filesystem::path& path, int maxSide)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.string().c_str())) {
+        Log::Error("Png: could not read " + path.string() + ": " + image.message);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    if (image.width < 1 || image.height < 1 || image.width > static_cast<png_uint_32>(maxSide) ||
+        image.height > static_cast<png_uint_32>(maxSide)) {
+        Log::Error("Png: " + path.string() + " is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                   ", outside 1.." + std::to_string(maxSide) + " a side; it was not read");
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Image result;
+    result.width = static_cast<int>(image.width);
+    result.height = static_cast<int>(image.height);
+    result.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, result.pixels.data(), 0, nullptr)) {
+        Log::Error("Png: could not decode " + path.string() + ": " + image.message);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return result;
 }
 
 } // namespace Engine::Png

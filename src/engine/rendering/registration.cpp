@@ -28,6 +28,10 @@ RTTR_REGISTRATION
     Enum<FogMode>("Engine.FogMode", {{"Linear", FogMode::Linear},
                                      {"Exponential", FogMode::Exponential},
                                      {"ExponentialSquared", FogMode::ExponentialSquared}});
+    Enum<CameraClearFlags>("Engine.CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
+                                                       {"SolidColor", CameraClearFlags::SolidColor},
+                                                       {"Depth", CameraClearFlags::Depth},
+                                                       {"Nothing", CameraClearFlags::Nothing}});
     Class<Camera>("Engine.Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
@@ -35,6 +39,7 @@ RTTR_REGISTRATION
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("cullingMask", &Camera::cullingMask)
+        .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("depth", &Camera::depth)
         .Field("rect", &Camera::rect)
@@ -53,7 +58,7 @@ RTTR_REGISTRATION
     Class<ShaderTable>("Engine.ShaderTable").Field("shaders", &ShaderTable::shaders);
     Class<Shader>("Engine.Shader");
     Class<Texture>("Engine.Texture").Field("width", &Texture::width_).Field("height", &Texture::height_);
-    Class<Texture2D>("Engine.Texture2D").Field("pixels", &Texture2D::pixels_);
+    Class<Texture2D>("Engine.Texture2D").Field("pixels", &Texture2D::pixels_).Field("file", &Texture2D::file_);
     Class<MaterialTexture>("Engine.MaterialTexture")
         .Field("texture", &MaterialTexture::texture)
         .Field("offset", &MaterialTexture::offset)

@@ -1,8 +1,12 @@
 #include "engine/rendering/texture_2d.h"
 
+#include "engine/core/content.h"
 #include "engine/core/log.h"
+#include "engine/rendering/png.h"
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -64,9 +68,35 @@ void Texture2D::Apply()
     ++appliedRevision_;
 }
 
+bool Texture2D::LoadPng(const std::string& contentPath)
+{
+    const std::filesystem::path relative = std::filesystem::path(contentPath).lexically_normal();
+    if (contentPath.empty() || relative.is_absolute() || relative.has_root_name() || *relative.begin() == "..") {
+        Log::Error("Texture2D '" + name() + "': the image path '" + contentPath +
+                       "' is not a path inside content/; the image was not loaded",
+                   this);
+        return false;
+    }
+    std::optional<Png::Image> image = Png::Read(Content::Path(relative.generic_string()), maxSize);
+    if (!image)
+        return false;
+    width_ = image->width;
+    height_ = image->height;
+    pixels_.resize(image->pixels.size());
+    // The file's rows run from the top, the texture's from the bottom.
+    const auto w = static_cast<std::size_t>(width_);
+    for (std::size_t row = 0; row < static_cast<std::size_t>(height_); ++row)
+        for (std::size_t x = 0; x < w; ++x)
+            pixels_[(static_cast<std::size_t>(height_) - 1 - row) * w + x] = Color(image->pixels[row * w + x]);
+    Apply();
+    return true;
+}
+
 void Texture2D::OnAfterDeserialize()
 {
     const std::string what = "Texture2D '" + name() + "': ";
+    if (!file_.empty() && LoadPng(file_))
+        return;
     width_ = LimitedSide(width_, what + "width");
     height_ = LimitedSide(height_, what + "height");
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);

@@ -6,12 +6,14 @@
 #include <rttr/registration_friend>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace Engine {
 
 // A texture with its pixels in memory, row by row from the bottom left. Pixels are
-// written with SetPixel and reach what draws the texture at Apply.
+// written with SetPixel and reach what draws the texture at Apply. Authored, the pixels are
+// listed in the file, or come from a PNG image under content/ named by "file".
 class Texture2D : public Texture {
     RTTR_ENABLE(Texture)
     RTTR_REGISTRATION_FRIEND
@@ -35,6 +37,12 @@ public:
     // Counts the Apply calls, so a drawing backend knows when to take the pixels again.
     int appliedRevision() const { return appliedRevision_; }
 
+    // Takes the size and pixels of a PNG image under content/ (a relative path that stays
+    // inside it) and applies them. False, with a log line, when the path leaves content/ or
+    // the image does not load; the texture is then left as it was.
+    bool LoadPng(const std::string& contentPath);
+
+    // With a "file", the image is loaded and the authored size and pixels give way to it.
     // Authored sizes are limited as in Create; a pixel list of another length is cut or
     // filled with clear pixels, with a warning.
     void OnAfterDeserialize();
@@ -45,6 +53,7 @@ private:
     std::size_t PixelIndex(int x, int y) const;
 
     std::vector<Color> pixels_;
+    std::string file_; // authored: a PNG image under content/
     bool unapplied_ = false;
     int appliedRevision_ = 0;
 };

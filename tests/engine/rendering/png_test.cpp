@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,26 @@ TEST_F(PngTest, AMismatchedSizeOrAnUnwritablePathIsLoggedAndReportedFalse)
     EXPECT_FALSE(Png::Write(dir / "missing" / "x.png", 1, 1, std::vector<Color32>(1)));
     EXPECT_EQ(log_.Count(LogType::Error), 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "bad.png"));
+}
+
+// What the writer stores the reader gives back; files that are missing, cut short, or wider
+// than allowed give nothing and an error each.
+TEST_F(PngTest, WrittenImagesReadBackAndBadFilesGiveNothing)
+{
+    const std::vector<Color32> pixels{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}, {17, 18, 19, 20}, {21, 22, 23, 24}};
+    ASSERT_TRUE(Png::Write(dir / "small.png", 3, 2, pixels));
+    const std::optional<Png::Image> image = Png::Read(dir / "small.png", 8);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
+    EXPECT_TRUE(image->pixels == pixels);
+
+    EXPECT_FALSE(Png::Read(dir / "small.png", 2)); // wider than 2
+    EXPECT_FALSE(Png::Read(dir / "none.png", 8));
+    const std::string data = std::string(MEWSLY_TEST_DATA_DIR) + "/rendering/content/textures/";
+    EXPECT_FALSE(Png::Read(data + "broken.png", 8));
+    EXPECT_EQ(log_.Count(LogType::Error), 3);
+    EXPECT_TRUE(Png::Read(data + "rgb2x2.png", 8)); // colour type 2, compressed
 }
 
 TEST_F(PngTest, AScreenCaptureIsTheScreenSizeTimesTheSuperSize)

@@ -65,4 +65,32 @@ TEST_F(Texture2DTest, SizesAreLimitedAndAuthoredPixelsFitTheSize)
     EXPECT_EQ(copy->pixels().size(), 4u);
 }
 
+// A PNG under content/ gives the texture its size and pixels, rows turned to run from the
+// bottom; a path that leaves content/ is refused and the authored pixels stay.
+TEST_F(Texture2DTest, PngImagesUnderContentAreLoadedAndPathsOutsideAreRefused)
+{
+    Content::SetRoot(std::string(MEWSLY_TEST_DATA_DIR) + "/rendering/content");
+    auto* photo = Resources::Load<Texture2D>("Photo");
+    auto* escaping = Resources::Load<Texture2D>("Escaping");
+    Texture2D* direct = Texture2D::Create(1, 1);
+    const bool broken = direct->LoadPng("textures/broken.png");
+    const bool absolute = direct->LoadPng("/etc/passwd");
+    Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR);
+
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->width(), 2);
+    EXPECT_EQ(photo->height(), 2);
+    EXPECT_THAT(photo->pixels(), ElementsAre(Color::blue, Color::white, Color::red, Color::green));
+    EXPECT_EQ(photo->appliedRevision(), 1);
+
+    ASSERT_NE(escaping, nullptr);
+    EXPECT_THAT(escaping->pixels(), ElementsAre(Color::red));
+    EXPECT_TRUE(log_.Contains("Texture2D 'Escaping': the image path '../../secret.png' is not a path inside content/"));
+
+    EXPECT_FALSE(broken);
+    EXPECT_FALSE(absolute);
+    EXPECT_EQ(direct->width(), 1);
+    EXPECT_EQ(direct->appliedRevision(), 0);
+}
+
 } // namespace
