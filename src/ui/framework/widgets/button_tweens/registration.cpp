@@ -17,13 +17,8 @@ RTTR_REGISTRATION
                      {"OnHover", PressType::OnHover},
                      {"OnDragOver", PressType::OnDragOver},
                      {"OnClick", PressType::OnClick}});
-    Class<AbstractUIButtonTweener>("Qor.Legacy.WidgetExtensions.UI.ButtonTweens.AbstractUIButtonTweener")
-        .Field("time", &AbstractUIButtonTweener::time)
-        .Field("delay", &AbstractUIButtonTweener::delay)
-        .Field("easeIn", &AbstractUIButtonTweener::easeIn)
-        .Field("easeOut", &AbstractUIButtonTweener::easeOut)
-        .Field("updateMethod", &AbstractUIButtonTweener::updateMethod)
-        .Method("OnReturnedToPool", &AbstractUIButtonTweener::OnReturnedToPool);
+    // Its fields and its pool message are the canvas tweener's.
+    Class<AbstractUIButtonTweener>("Qor.Legacy.WidgetExtensions.UI.ButtonTweens.AbstractUIButtonTweener");
     Class<AbstractUIButtonClickTween>("Qor.Legacy.WidgetExtensions.UI.ButtonTweens.AbstractUIButtonClickTween")
         .Method("OnClick", &AbstractUIButtonClickTween::OnClick);
     Class<AbstractUIButtonPressTween>("Qor.Legacy.WidgetExtensions.UI.ButtonTweens.AbstractUIButtonPressTween")
