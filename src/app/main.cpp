@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     std::optional<Engine::Desktop::WindowBackend> window;
     if (Engine::Desktop::ChooseBackend(headless, Engine::Desktop::DisplayPresent()) == Engine::Desktop::Backend::Window) {
         Engine::Desktop::WindowRunOptions options;
+        options.sound = true;
         if (!screenshot.empty()) {
             if (frames < 0)
                 frames = 10;

@@ -12,6 +12,7 @@ struct ScreenState {
     int width = 1920;
     int height = 1080;
     float dpi = 96.0f;
+    Callback<void()> changed;
 };
 
 ScreenState& State() { return Runtime::Current().Service<ScreenState>(); }
@@ -29,8 +30,12 @@ void Screen::SetResolution(int width, int height)
                      " refused; it stays " + std::to_string(State().width) + "x" + std::to_string(State().height));
         return;
     }
-    State().width = width;
-    State().height = height;
+    ScreenState& state = State();
+    if (state.width == width && state.height == height)
+        return;
+    state.width = width;
+    state.height = height;
+    state.changed.Invoke();
 }
 
 void Screen::SetDpi(float dpi)
@@ -39,7 +44,13 @@ void Screen::SetDpi(float dpi)
         Log::Warning("Screen: dpi " + std::to_string(dpi) + " refused; it stays " + std::to_string(State().dpi));
         return;
     }
-    State().dpi = dpi;
+    ScreenState& state = State();
+    if (state.dpi == dpi)
+        return;
+    state.dpi = dpi;
+    state.changed.Invoke();
 }
+
+Callback<void()>& Screen::resolutionChanged() { return State().changed; }
 
 } // namespace Engine

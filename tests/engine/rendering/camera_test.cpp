@@ -68,8 +68,10 @@ TEST_F(CameraTest, TheEnabledListFollowsEnablingAndTheMainCameraIsTheFirstTagged
     EXPECT_THAT(Camera::allCameras(), ElementsAre(b, a));
 }
 
-TEST_F(CameraTest, TheScreenRefusesSizesAndDensitiesItCannotHave)
+TEST_F(CameraTest, TheScreenRefusesWhatItCannotHaveAndReportsOnlyRealChanges)
 {
+    int changes = 0;
+    Screen::resolutionChanged().Add([&changes] { ++changes; });
     Screen::SetDpi(320);
     Screen::SetResolution(0, 50);
     Screen::SetDpi(0);
@@ -78,6 +80,11 @@ TEST_F(CameraTest, TheScreenRefusesSizesAndDensitiesItCannotHave)
     EXPECT_EQ(Screen::height(), 100);
     EXPECT_EQ(Screen::dpi(), 320);
     EXPECT_EQ(log_.Count(LogType::Warning), 3);
+    EXPECT_EQ(changes, 1); // the one accepted change of density
+
+    Screen::SetResolution(200, 100); // as it is
+    Screen::SetResolution(640, 480);
+    EXPECT_EQ(changes, 2);
 }
 
 } // namespace

@@ -22,8 +22,9 @@ struct WindowRunOptions {
     // When set, the frame numbered screenshotFrame is written there as a PNG, as shown.
     std::filesystem::path screenshotPath;
     int screenshotFrame = 0;
-    // Sound through the default audio device; without one the silent output stays.
-    bool sound = true;
+    // Sound through the default audio device (the game asks for it; tests and benchmarks
+    // stay silent); without a device the silent output stays.
+    bool sound = false;
 };
 
 // The runtime's frames in a window: before each frame the SDL events (input, size, focus,

@@ -46,7 +46,6 @@ protected:
         options.window.height = 120;
         options.window.hidden = true;
         options.window.vsync = false;
-        options.sound = false; // the SDL output has tests of its own
         options.screenshotPath = screenshotPath;
         options.screenshotFrame = screenshotFrame;
         backend.emplace(runtime(), options);

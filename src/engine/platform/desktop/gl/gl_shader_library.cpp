@@ -69,7 +69,7 @@ GlShaderLibrary::GlShaderLibrary()
     for (const char* name : {"Mewsly/Unlit/Color", "Mewsly/Unlit/Texture", "Mewsly/Unlit/Fur", "Mewsly/Unlit/Fur Fins",
                              "Mewsly/Skybox", "UI/SoftMask"})
         Register(name, GlShading::Unlit);
-    Register("Mewsly/Lit/Color", GlShading::Lit);
+    Register("Mewsly/Lit", GlShading::Lit);
 }
 
 void GlShaderLibrary::Register(const std::string& shaderName, GlShading shading) { shadings_[shaderName] = shading; }

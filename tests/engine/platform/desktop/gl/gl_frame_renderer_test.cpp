@@ -229,8 +229,8 @@ TEST_F(GlFrameRendererTest, LitQuadsAreShadedByTheLightsAndUnknownShadersDrawUnl
     RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1.0f});
     auto* light = SceneObject::Create("Sun")->AddComponent<Light>(); // shines along +z, at the camera's view
     light->intensity = 0.5f;
-    MakeQuad("Facing", {-16.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white, "Mewsly/Lit/Color"));
-    MakeQuad("Away", {0.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white, "Mewsly/Lit/Color"), false);
+    MakeQuad("Facing", {-16.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white, "Mewsly/Lit"));
+    MakeQuad("Away", {0.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Coloured(Color::white, "Mewsly/Lit"), false);
     MakeQuad("Blurred", {16.0f, 0.0f, 0.0f}, {8.0f, 8.0f}, Material::Create(Shader::Find("Hidden/BlurEffectConeTap")));
     MakeQuad("Blurred too", {16.0f, 16.0f, 0.0f}, {4.0f, 4.0f}, Material::Create(Shader::Find("Hidden/BlurEffectConeTap")));
     Draw();
