@@ -1,6 +1,6 @@
 #include "engine/audio/audio_clip_decoder.h"
 
-#include "engine/core/content.h"
+#include "engine/core/content_path.h"
 
 #include <sndfile.h>
 
@@ -55,13 +55,12 @@ std::shared_ptr<const AudioSampleBuffer> AudioClipDecoder::Decode(const std::fil
 
 std::shared_ptr<const AudioSampleBuffer> AudioClipDecoder::DecodeContentFile(const std::string& relative, std::string& error)
 {
-    const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
-    const bool escapes = std::any_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
-    if (relative.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory() || escapes) {
+    const std::optional<std::filesystem::path> path = ContentFileInside(relative);
+    if (!path) {
         error = "the file '" + relative + "' is not inside the content folder";
         return nullptr;
     }
-    return Decode(Content::Path(path.generic_string()), error);
+    return Decode(*path, error);
 }
 
 } // namespace Engine

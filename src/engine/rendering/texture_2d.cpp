@@ -1,6 +1,6 @@
 #include "engine/rendering/texture_2d.h"
 
-#include "engine/core/content.h"
+#include "engine/core/content_path.h"
 #include "engine/core/log.h"
 #include "engine/rendering/png.h"
 
@@ -70,14 +70,14 @@ void Texture2D::Apply()
 
 bool Texture2D::LoadPng(const std::string& contentPath)
 {
-    const std::filesystem::path relative = std::filesystem::path(contentPath).lexically_normal();
-    if (contentPath.empty() || relative.is_absolute() || relative.has_root_name() || *relative.begin() == "..") {
+    const std::optional<std::filesystem::path> file = ContentFileInside(contentPath);
+    if (!file) {
         Log::Error("Texture2D '" + name() + "': the image path '" + contentPath +
                        "' is not a path inside content/; the image was not loaded",
                    this);
         return false;
     }
-    std::optional<Png::Image> image = Png::Read(Content::Path(relative.generic_string()), maxSize);
+    std::optional<Png::Image> image = Png::Read(*file, maxSize);
     if (!image)
         return false;
     width_ = image->width;
