@@ -1,5 +1,7 @@
 #include "engine/core/guid.h"
 
+#include "engine/core/hex_digits.h"
+
 #include <sys/random.h>
 
 #include <cerrno>
@@ -27,17 +29,6 @@ void FillFromSystem(std::span<std::uint8_t> buffer)
         }
         filled += static_cast<std::size_t>(got);
     }
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool IsHyphenPosition(std::size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
@@ -70,7 +61,7 @@ std::optional<Guid> Guid::Parse(std::string_view text)
                 return std::nullopt;
             continue;
         }
-        const int value = HexValue(text[i]);
+        const int value = HexDigitValue(static_cast<char32_t>(static_cast<unsigned char>(text[i])));
         if (value < 0)
             return std::nullopt;
         bytes[nibble / 2] = static_cast<std::uint8_t>(bytes[nibble / 2] << 4 | value);

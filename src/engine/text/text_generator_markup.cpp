@@ -1,5 +1,7 @@
 #include "engine/text/text_generator_markup.h"
 
+#include "engine/core/hex_digits.h"
+
 #include <optional>
 
 namespace Engine {
@@ -18,30 +20,12 @@ struct Tag {
     OpenTag open{};
 };
 
-std::optional<int> HexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return std::nullopt;
-}
-
 std::optional<Color32> ParseColor(std::u16string_view hex)
 {
-    if (hex.size() != 6 && hex.size() != 8)
+    const auto channels = ParseHexColor(hex);
+    if (!channels)
         return std::nullopt;
-    std::uint8_t channels[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const auto high = HexDigit(hex[i]);
-        const auto low = HexDigit(hex[i + 1]);
-        if (!high || !low)
-            return std::nullopt;
-        channels[i / 2] = static_cast<std::uint8_t>(*high * 16 + *low);
-    }
-    return Color32(channels[0], channels[1], channels[2], channels[3]);
+    return Color32((*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]);
 }
 
 std::optional<int> ParseSize(std::u16string_view digits)

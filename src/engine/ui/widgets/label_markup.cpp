@@ -1,35 +1,21 @@
 #include "engine/ui/widgets/label_markup.h"
 
+#include "engine/core/hex_digits.h"
+
 #include <optional>
 
 namespace Engine::Widgets {
 namespace {
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The colour of "RRGGBB" or "RRGGBBAA"; none for anything else. Six digits keep `alpha`.
 std::optional<Color> ParseColor(std::string_view digits, float alpha)
 {
-    if (digits.size() != 6 && digits.size() != 8)
+    const auto channels = ParseHexColor(digits);
+    if (!channels)
         return std::nullopt;
-    float channels[4] = {0.0f, 0.0f, 0.0f, alpha};
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const int high = HexDigit(digits[i]);
-        const int low = HexDigit(digits[i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
+    const auto unit = [](std::uint8_t byte) { return static_cast<float>(byte) / 255.0f; };
+    return Color{unit((*channels)[0]), unit((*channels)[1]), unit((*channels)[2]),
+                 digits.size() == 8 ? unit((*channels)[3]) : alpha};
 }
 
 void Append(std::vector<LabelRun>& runs, std::string_view text, const Color& color)
