@@ -23,4 +23,27 @@ inline int RatioWidth(int spriteWidth, int spriteHeight, int height, int current
                                      static_cast<float>(height));
 }
 
+// The sprite widget sized to its sprite's even size, as `evenSize` measures it; unchanged when
+// that finds none (no sprite, or a draw type that is not sized by its sprite).
+template <class SpriteWidget>
+void SetToEvenSize(SpriteWidget& sprite, bool (*evenSize)(const SpriteWidget&, int&, int&))
+{
+    int width = 0;
+    int height = 0;
+    if (!evenSize(sprite, width, height))
+        return;
+    sprite.SetWidth(width);
+    sprite.SetHeight(height);
+}
+
+// The sprite widget's width set to keep its sprite's proportions at its current height.
+template <class SpriteWidget>
+void SetToEvenRatio(SpriteWidget& sprite, bool (*evenSize)(const SpriteWidget&, int&, int&))
+{
+    int width = 0;
+    int height = 0;
+    if (evenSize(sprite, width, height))
+        sprite.SetWidth(RatioWidth(width, height, sprite.height(), sprite.width()));
+}
+
 } // namespace Qor::Legacy::WidgetExtensions::Extension

@@ -30,21 +30,10 @@ void UI2DSpriteExtension::MakePixelPerfect(Engine::Widgets::Sprite2DWidget& spri
         const Engine::Vector3 scale = t->localScale();
         t->SetLocalScale({1.0f, 1.0f, scale.z});
     }
-    int width = 0;
-    int height = 0;
-    if (!EvenSize(sprite, width, height))
-        return;
-    sprite.SetWidth(width);
-    sprite.SetHeight(height);
+    SetToEvenSize(sprite, &EvenSize);
 }
 
-void UI2DSpriteExtension::ApplyRatio(Engine::Widgets::Sprite2DWidget& sprite)
-{
-    int width = 0;
-    int height = 0;
-    if (EvenSize(sprite, width, height))
-        sprite.SetWidth(RatioWidth(width, height, sprite.height(), sprite.width()));
-}
+void UI2DSpriteExtension::ApplyRatio(Engine::Widgets::Sprite2DWidget& sprite) { SetToEvenRatio(sprite, &EvenSize); }
 
 void UI2DSpriteExtension::ApplySprite(Engine::Widgets::Sprite2DWidget& sprite, Engine::Sprite* sprite2D,
                                       const Engine::Color& color, bool makePixelPerfect, bool keepRatio)

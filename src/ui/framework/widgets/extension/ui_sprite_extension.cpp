@@ -54,20 +54,9 @@ void UISpriteExtension::MakePixelPerfect(Engine::Widgets::SpriteWidget& sprite, 
         sprite.MakePixelPerfect();
         return;
     }
-    int width = 0;
-    int height = 0;
-    if (!EvenSize(sprite, width, height))
-        return;
-    sprite.SetWidth(width);
-    sprite.SetHeight(height);
+    SetToEvenSize(sprite, &EvenSize);
 }
 
-void UISpriteExtension::ApplyRatio(Engine::Widgets::SpriteWidget& sprite)
-{
-    int width = 0;
-    int height = 0;
-    if (EvenSize(sprite, width, height))
-        sprite.SetWidth(RatioWidth(width, height, sprite.height(), sprite.width()));
-}
+void UISpriteExtension::ApplyRatio(Engine::Widgets::SpriteWidget& sprite) { SetToEvenRatio(sprite, &EvenSize); }
 
 } // namespace Qor::Legacy::WidgetExtensions::Extension
