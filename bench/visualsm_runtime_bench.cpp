@@ -240,18 +240,27 @@ struct Hotel {
     std::vector<So::SceneObjectRuntime*> components;
 };
 
-// The 100 machines' update of one frame, called as the frame's update phase calls it.
-void BM_HundredMachineUpdate(benchmark::State& state)
+// The 100 machines' update of one frame, called as the frame's update phase calls it, with
+// the heap allocations per frame counted; false (the run marked failed) when a machine left
+// its state.
+bool RunFrames(benchmark::State& state, Hotel& hotel)
 {
-    Hotel hotel;
     const long long before = Bench::Allocations();
     for (auto _ : state)
         for (So::SceneObjectRuntime* component : hotel.components)
             component->Update();
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations()));
-    if (!hotel.Healthy())
-        state.SkipWithError("a machine left its state, failed or did nothing");
+    if (hotel.Healthy())
+        return true;
+    state.SkipWithError("a machine left its state, failed or did nothing");
+    return false;
+}
+
+void BM_HundredMachineUpdate(benchmark::State& state)
+{
+    Hotel hotel;
+    RunFrames(state, hotel);
 }
 BENCHMARK(BM_HundredMachineUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -260,15 +269,7 @@ BENCHMARK(BM_HundredMachineUpdate)->Unit(benchmark::kMicrosecond);
 void BM_HundredMachineUpdateWithEngineConditions(benchmark::State& state)
 {
     Hotel hotel(Conditions::Engine);
-    const long long before = Bench::Allocations();
-    for (auto _ : state)
-        for (So::SceneObjectRuntime* component : hotel.components)
-            component->Update();
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations()));
-    if (!hotel.Healthy())
-        state.SkipWithError("a machine left its state, failed or did nothing");
-    else if (!hotel.RestsOnATap())
+    if (RunFrames(state, hotel) && !hotel.RestsOnATap())
         state.SkipWithError("a machine did not wait on the gesture alone");
 }
 BENCHMARK(BM_HundredMachineUpdateWithEngineConditions)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "engine/core/content.h"
 #include "engine/reflection/registration.h"
 #include "foundation/verifier/asset_verifier.h"
+#include "support/test_content_root.h"
 #include "support/engine_fixture.h"
 #include "support/expected_reports.h"
 
@@ -37,11 +38,7 @@ using Qor::AssetVerifier::MessageSeverity;
 
 class SerializedSpriteVerifierTest : public TestSupport::EngineTest {
 protected:
-    void SetUp() override
-    {
-        Engine::Content::SetRoot(std::string(MEWSLY_TEST_DATA_DIR) + "/verifier-cases/serialized-sprite/content");
-    }
-    void TearDown() override { Engine::Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR); }
+    TestSupport::TestContentRoot content{"verifier-cases/serialized-sprite/content"};
 };
 
 TEST_F(SerializedSpriteVerifierTest, SpritesWhoseAtlasIsMissingOrLacksThemAreReported)

@@ -1,3 +1,4 @@
+#include "support/test_content_root.h"
 #include "support/engine_fixture.h"
 #include "support/expected_reports.h"
 
@@ -16,11 +17,9 @@ using Qor::AssetVerifier::MessageSeverity;
 
 class AnimatorBehaviourVerifierTest : public TestSupport::EngineTest {
 protected:
-    AnimatorBehaviourVerifierTest() : TestSupport::EngineTest(Engine::RuntimeOptions{false, false})
-    {
-        Engine::Content::SetRoot(std::string(MEWSLY_TEST_DATA_DIR) + "/visualsm/animator_behaviours");
-    }
-    ~AnimatorBehaviourVerifierTest() override { Engine::Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR); }
+    AnimatorBehaviourVerifierTest() : TestSupport::EngineTest(Engine::RuntimeOptions{false, false}) {}
+
+    TestSupport::TestContentRoot content{"visualsm/animator_behaviours"};
 };
 
 // Each rule on a small broken controller; a controller whose behaviours keep them passes.

@@ -1,5 +1,6 @@
 #include "engine/core/content.h"
 #include "foundation/verifier/asset_verifier.h"
+#include "support/test_content_root.h"
 #include "support/engine_fixture.h"
 #include "support/expected_reports.h"
 
@@ -15,9 +16,9 @@ using Qor::AssetVerifier::MessageSeverity;
 
 // The fixture content is in place before the runtime reads its build list (from the
 // project file) and its input configuration.
+// The root is set before the runtime starts, which reads the fixture's project file.
 struct FixtureContent {
-    FixtureContent() { Engine::Content::SetRoot(std::string(MEWSLY_TEST_DATA_DIR) + "/visualsm/appui-conditions/content"); }
-    ~FixtureContent() { Engine::Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR); }
+    TestSupport::TestContentRoot content{"visualsm/appui-conditions/content"};
 };
 
 class AppUIConditionChecksTest : public FixtureContent, public TestSupport::EngineTest {

@@ -1,3 +1,4 @@
+#include "support/test_content_root.h"
 #include "support/engine_fixture.h"
 #include "support/expected_reports.h"
 
@@ -24,11 +25,9 @@ using Qor::AssetVerifier::MessageSeverity;
 
 class ComponentStateContentTest : public TestSupport::EngineTest {
 protected:
-    ComponentStateContentTest() : TestSupport::EngineTest(Engine::RuntimeOptions{false, false})
-    {
-        Engine::Content::SetRoot(std::string(MEWSLY_TEST_DATA_DIR) + "/visualsm/component_state/content");
-    }
-    ~ComponentStateContentTest() override { Engine::Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR); }
+    ComponentStateContentTest() : TestSupport::EngineTest(Engine::RuntimeOptions{false, false}) {}
+
+    TestSupport::TestContentRoot content{"visualsm/component_state/content"};
 };
 
 // A component test whose reference reads its own, empty value always holds: warned about,

@@ -1,5 +1,6 @@
 #include "engine/core/content.h"
 #include "foundation/verifier/asset_verifier.h"
+#include "support/test_content_root.h"
 #include "support/engine_fixture.h"
 #include "support/expected_reports.h"
 
@@ -15,11 +16,9 @@ using Qor::AssetVerifier::MessageSeverity;
 
 class GestureContactVerifierRulesTest : public TestSupport::EngineTest {
 protected:
-    GestureContactVerifierRulesTest() : TestSupport::EngineTest(Engine::RuntimeOptions{false, false})
-    {
-        Engine::Content::SetRoot(std::string(MEWSLY_TEST_DATA_DIR) + "/visualsm/gestures");
-    }
-    ~GestureContactVerifierRulesTest() override { Engine::Content::SetRoot(MEWSLY_DEFAULT_CONTENT_DIR); }
+    GestureContactVerifierRulesTest() : TestSupport::EngineTest(Engine::RuntimeOptions{false, false}) {}
+
+    TestSupport::TestContentRoot content{"visualsm/gestures"};
 };
 
 TEST_F(GestureContactVerifierRulesTest, SwipeDirectionsAndTransitionsWithoutAStateAreReported)
