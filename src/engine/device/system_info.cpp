@@ -95,6 +95,7 @@ int SystemInfo::graphicsMemorySize() { return Current().graphicsMemorySize; }
 int SystemInfo::graphicsPixelFillrate() { return Current().graphicsPixelFillrate; }
 int SystemInfo::systemMemorySize() { return Current().systemMemorySize; }
 int SystemInfo::processorCount() { return Current().processorCount; }
+bool SystemInfo::supportsRenderTextures() { return Current().supportsRenderTextures; }
 std::string SystemInfo::systemLanguage() { return Current().systemLanguage; }
 
 } // namespace Engine

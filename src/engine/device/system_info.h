@@ -16,6 +16,7 @@ struct DeviceProfile {
     int graphicsPixelFillrate = -1;  // megapixels per second; -1 when unknown
     int systemMemorySize = 0;        // megabytes
     int processorCount = 1;
+    bool supportsRenderTextures = true; // a camera can draw into a texture
     std::string systemLanguage = "English"; // the engine's language name ("German", "Unknown", ...)
 };
 
@@ -35,6 +36,7 @@ public:
     static int graphicsPixelFillrate();
     static int systemMemorySize();
     static int processorCount();
+    static bool supportsRenderTextures();
     static std::string systemLanguage();
 
     // The engine's name of the language of a locale name such as "de_DE.UTF-8" or "pt-BR";

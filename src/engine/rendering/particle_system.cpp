@@ -59,6 +59,13 @@ void ParticleSystem::Play(bool withChildren)
     }
 }
 
+void ParticleSystem::Pause(bool withChildren)
+{
+    for (ParticleSystem* system : WithChildren(withChildren))
+        if (system->state_ == State::Playing)
+            system->state_ = State::Paused;
+}
+
 void ParticleSystem::Stop(bool withChildren)
 {
     for (ParticleSystem* system : WithChildren(withChildren))

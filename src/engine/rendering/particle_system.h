@@ -78,6 +78,9 @@ public:
     // "With children" includes every particle system below the object, inactive ones too.
     // Resumes a paused system; starts a stopped one from time 0.
     void Play(bool withChildren = true);
+    // Holds a playing system where it is: its particles neither move nor age until played.
+    // A stopped system stays stopped.
+    void Pause(bool withChildren = true);
     // Ends emission; particles already emitted live on.
     void Stop(bool withChildren = true);
     void Clear(bool withChildren = true);

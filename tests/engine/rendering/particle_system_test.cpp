@@ -69,6 +69,28 @@ TEST_F(ParticleSystemTest, StopEndsEmissionButNotTheParticlesAndClearRemovesThem
     EXPECT_FALSE(system->IsAlive());
 }
 
+TEST_F(ParticleSystemTest, PauseHoldsPlayingSystemsAndLeavesStoppedOnesStopped)
+{
+    SceneObject* parent = SceneObject::Create("Effect");
+    ParticleSystem* top = Burst(parent);
+    top->loop = true;
+    SceneObject* child = SceneObject::Create("Sparks");
+    child->SetParent(parent);
+    ParticleSystem* below = Burst(child);
+    below->Stop();
+    Frames(2, dt);
+    const float held = top->time();
+
+    top->Pause();
+    EXPECT_TRUE(top->isPaused());
+    EXPECT_TRUE(below->isStopped());
+    Frames(2, dt);
+    EXPECT_EQ(top->time(), held);
+    top->Play(false);
+    EXPECT_TRUE(top->isPlaying());
+    EXPECT_TRUE(below->isStopped());
+}
+
 TEST_F(ParticleSystemTest, WithChildrenReachesEverySystemBelowInactiveOnesIncluded)
 {
     SceneObject* parent = SceneObject::Create("Effect");
