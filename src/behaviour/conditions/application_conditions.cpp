@@ -33,6 +33,6 @@ bool IsConnectedToInternet::Validate()
 
 bool IsEditor::Validate() { return AnswersEquals(Engine::Application::isEditor(), equals); }
 bool IsLoadingLevel::Validate() { return AnswersEquals(Engine::SceneManager::IsLoading(), equals); }
-bool IsWebPlayer::Validate() { return AnswersEquals(false, equals); }
+bool IsWebPlayer::Validate() { return AnswersEquals(Engine::Application::isWebPlayer(), equals); }
 
 } // namespace StateMachine::Condition

@@ -44,6 +44,9 @@ TEST_F(ApplicationConditionTest, NetworkEditorAndPlayerTests)
     auto* web = Make<IsWebPlayer>();
     web->equals = Constant<BoolParameter>(false);
     EXPECT_TRUE(web->Validate());
+    Engine::Application::SetWebPlayer(true);
+    EXPECT_FALSE(web->Validate());
+    Engine::Application::SetWebPlayer(false);
 }
 
 TEST_F(ApplicationConditionTest, LevelTests)
