@@ -43,30 +43,42 @@ void SceneObjectParticleRenderer::LateUpdate()
         particleInstances.push_back(instance->transform());
     }
 
+    const Placement placement = PlacementOf(*system);
     for (std::size_t i = 0; i < particleInstances.size(); ++i) {
         Engine::Transform* instance = particleInstances[i].Get();
         Engine::SceneObject* object = instance->sceneObject();
         if (i < particles.size()) {
             if (!object->activeSelf())
                 object->SetActive(true);
-            Place(*instance, particles[i], *system);
+            Place(*instance, particles[i], placement);
         } else if (object->activeSelf()) {
             object->SetActive(false);
         }
     }
 }
 
-void SceneObjectParticleRenderer::Place(Engine::Transform& instance, const Engine::Particle& particle,
-                                        const Engine::ParticleSystem& system) const
+SceneObjectParticleRenderer::Placement SceneObjectParticleRenderer::PlacementOf(const Engine::ParticleSystem& system)
 {
-    // Particles of local space are in the system's coordinates and turn with its object.
-    const Engine::Quaternion spin = Engine::Quaternion::AngleAxis(particle.rotation, rotationAxis);
+    // Particles of local space are in the system's coordinates and turn with its object. Every
+    // instance stays under this object, so its inverse is taken once a frame.
+    const Engine::Transform* own = cachedTransform();
+    Placement placement{own->worldToLocalMatrix(), Engine::Quaternion::Inverse(own->rotation())};
     if (system.simulationSpace == Engine::ParticleSystemSimulationSpace::Local) {
         const Engine::Transform* space = system.transform();
-        instance.SetPositionAndRotation(space->TransformPoint(particle.position), space->rotation() * spin);
-    } else {
-        instance.SetPositionAndRotation(particle.position, spin);
+        placement.points = placement.points * space->localToWorldMatrix();
+        placement.rotation = placement.rotation * space->rotation();
     }
+    return placement;
+}
+
+void SceneObjectParticleRenderer::Place(Engine::Transform& instance, const Engine::Particle& particle,
+                                        const Placement& placement) const
+{
+    const Engine::Vector3 position = placement.points.MultiplyPoint3x4(particle.position);
+    const Engine::Quaternion rotation =
+        placement.rotation * Engine::Quaternion::AngleAxis(particle.rotation, rotationAxis);
+    instance.SetLocalPosition(position);
+    instance.SetLocalRotation(rotation);
     instance.SetLocalScale(Engine::Vector3::one * particle.size);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/rendering/particle_system.h"
 #include "foundation/singletons/cached_component.h"
@@ -30,7 +32,13 @@ public:
     void LateUpdate() override;
 
 private:
-    void Place(Engine::Transform& instance, const Engine::Particle& particle, const Engine::ParticleSystem& system) const;
+    // From the particles' space to the space of the instances under this object.
+    struct Placement {
+        Engine::Matrix4x4 points;
+        Engine::Quaternion rotation;
+    };
+    Placement PlacementOf(const Engine::ParticleSystem& system);
+    void Place(Engine::Transform& instance, const Engine::Particle& particle, const Placement& placement) const;
 
     bool warnedOfMissingTemplate_ = false;
 };

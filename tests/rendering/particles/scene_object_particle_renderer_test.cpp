@@ -93,26 +93,32 @@ TEST_F(SceneObjectParticleRendererTest, AtMost256ParticlesAreShownAndSurplusInst
 struct SpaceCase {
     const char* name;
     ParticleSystemSimulationSpace space;
-    Vector3 expected; // where particle 3, at (3, 1, 0), is shown with the system at (10, 0, 0)
+    Quaternion turn;   // of the system's object, which stands at (10, 0, 0)
+    Vector3 expected;  // where particle 3, at (3, 1, 0) and turned 3 degrees, is shown
+    bool turnsWithIt;  // whether its rotation turns with the object
 };
 
 TEST_F(SceneObjectParticleRendererTest, EachInstanceStandsAtItsParticleTurnedAndScaledByIt)
 {
+    const Quaternion quarter = Quaternion::AngleAxis(90.0f, Vector3::up);
     const SpaceCase cases[] = {
-        {"World", ParticleSystemSimulationSpace::World, {3, 1, 0}},
-        {"Local", ParticleSystemSimulationSpace::Local, {13, 1, 0}},
+        {"World", ParticleSystemSimulationSpace::World, Quaternion::identity, {3, 1, 0}, false},
+        {"WorldTurned", ParticleSystemSimulationSpace::World, quarter, {3, 1, 0}, false},
+        {"Local", ParticleSystemSimulationSpace::Local, Quaternion::identity, {13, 1, 0}, true},
+        {"LocalTurned", ParticleSystemSimulationSpace::Local, quarter, {10, 1, -3}, true},
     };
     for (const auto& c : cases) {
         Make();
         renderer->rotationAxis = {0, 1, 0};
         system->simulationSpace = c.space;
-        object->transform()->SetPosition({10, 0, 0});
+        object->transform()->SetPositionAndRotation({10, 0, 0}, c.turn);
         Live(5);
         Step();
         ASSERT_EQ(renderer->particleInstances.size(), 5u) << c.name;
         const Transform* shown = renderer->particleInstances[3].Get();
+        const Quaternion spin = Quaternion::AngleAxis(3.0f, {0, 1, 0});
         EXPECT_TRUE(Near(shown->position(), c.expected)) << c.name;
-        EXPECT_TRUE(SameRotation(shown->rotation(), Quaternion::AngleAxis(3.0f, {0, 1, 0}))) << c.name;
+        EXPECT_TRUE(SameRotation(shown->rotation(), c.turnsWithIt ? c.turn * spin : spin)) << c.name;
         EXPECT_TRUE(Near(shown->localScale(), {0.5f, 0.5f, 0.5f})) << c.name;
     }
 }
