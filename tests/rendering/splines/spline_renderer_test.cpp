@@ -141,7 +141,8 @@ TEST_F(SplineTest, FewerThanFourPointsDrawNothingAndWarnOnce)
         EXPECT_TRUE(Drawn().vertices().empty()) << nodes.size() << " points";
         EXPECT_TRUE(Drawn().triangles().empty()) << nodes.size() << " points";
         EXPECT_EQ(log_.Count(LogType::Warning), 1) << nodes.size() << " points";
-        EXPECT_TRUE(log_.Contains(LogType::Warning, std::to_string(nodes.size()) + " points, a spline needs at least 4"));
+        EXPECT_TRUE(
+            log_.Contains(LogType::Warning, std::to_string(nodes.size()) + " points, a spline needs at least 4"));
     }
 }
 
@@ -166,7 +167,9 @@ TEST_F(SplineTest, ASampleWithoutASideKeepsTheSideBeforeIt)
 {
     const SideCase cases[] = {
         // The curve stops dead at its end (the end tangent node is the start node).
-        {"StillAtTheEnd", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 0, 0}}, {{1, -0.5f, 0}, {1, 0.5f, 0}, {2, -0.5f, 0}, {2, 0.5f, 0}}},
+        {"StillAtTheEnd",
+         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 0, 0}},
+         {{1, -0.5f, 0}, {1, 0.5f, 0}, {2, -0.5f, 0}, {2, 0.5f, 0}}},
         // Along z there is no side at all, from the first sample on.
         {"AlongZ", {{0, 0, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 1}}},
     };
