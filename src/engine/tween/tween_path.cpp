@@ -20,8 +20,16 @@ TweenPath::TweenPath(std::vector<Vector3> points, Shape shape) : points_(std::mo
     BuildLengths();
 }
 
+std::size_t TweenPath::Segments() const
+{
+    return points_.size() - (shape_ == Shape::CatmullRomInner ? 3 : 1);
+}
+
 Vector3 TweenPath::SegmentPoint(std::size_t segment, float t) const
 {
+    if (shape_ == Shape::CatmullRomInner)
+        return Engine::CatmullRomPoint(points_[segment], points_[segment + 1], points_[segment + 2],
+                                       points_[segment + 3], t);
     const std::size_t last = points_.size() - 1;
     const Vector3& p1 = points_[segment];
     const Vector3& p2 = points_[segment + 1];
@@ -32,14 +40,20 @@ Vector3 TweenPath::SegmentPoint(std::size_t segment, float t) const
     return Engine::CatmullRomPoint(p0, p1, p2, p3, t);
 }
 
+TweenPath::SegmentPosition TweenPath::Locate(float t) const
+{
+    const std::size_t segments = Segments();
+    const float scaled = Mathf::Clamp01(std::isnan(t) ? 0.0f : t) * static_cast<float>(segments);
+    const std::size_t segment = std::min(static_cast<std::size_t>(scaled), segments - 1);
+    return {segment, scaled - static_cast<float>(segment)};
+}
+
 Vector3 TweenPath::PointAt(float t) const
 {
     if (!valid())
         return points_.empty() ? Vector3::zero : points_.front();
-    const std::size_t segments = points_.size() - 1;
-    const float scaled = Mathf::Clamp01(std::isnan(t) ? 0.0f : t) * static_cast<float>(segments);
-    const std::size_t segment = std::min(static_cast<std::size_t>(scaled), segments - 1);
-    return SegmentPoint(segment, scaled - static_cast<float>(segment));
+    const SegmentPosition at = Locate(t);
+    return SegmentPoint(at.segment, at.t);
 }
 
 void TweenPath::BuildLengths()
@@ -47,7 +61,7 @@ void TweenPath::BuildLengths()
     lengths_.clear();
     if (!valid())
         return;
-    const std::size_t samples = (points_.size() - 1) * kSamplesPerSegment;
+    const std::size_t samples = Segments() * kSamplesPerSegment;
     lengths_.reserve(samples + 1);
     lengths_.push_back(0.0f);
     Vector3 previous = PointAt(0.0f);

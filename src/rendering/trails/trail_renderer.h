@@ -15,6 +15,7 @@
 #include "engine/rendering/renderer.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/singletons/cached_component.h"
+#include "rendering/trails/ribbon_triangles.h"
 #include "rendering/trails/trail.h"
 
 #include <algorithm>
@@ -357,17 +358,8 @@ private:
                 trail.normals[a + 1] = normal;
             }
         }
-        trail.triangles.assign(static_cast<std::size_t>(6 * n - 6), 0);
+        FillRibbonTriangles(trail.triangles, n - 1);
         trail.numTriangles = n - 1;
-        for (int q = 0; q < n - 1; ++q) {
-            const auto at = static_cast<std::size_t>(6 * q);
-            trail.triangles[at] = 2 * q;
-            trail.triangles[at + 1] = 2 * q + 1;
-            trail.triangles[at + 2] = 2 * q + 2;
-            trail.triangles[at + 3] = 2 * q + 2;
-            trail.triangles[at + 4] = 2 * q + 1;
-            trail.triangles[at + 5] = 2 * q + 3;
-        }
     }
 
     void Merge()

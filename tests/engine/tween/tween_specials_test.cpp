@@ -100,6 +100,27 @@ TEST(TweenPathTest, TakesPointsAtAFractionOfItsLength)
     EXPECT_GT(curve.length(), 2.0f * std::sqrt(50.0f)) << "a curve, not the two chords";
 }
 
+TEST(TweenPathTest, AnInnerCurveRunsThroughTheInnerPointsOnly)
+{
+    // The first and last point only steer the ends: five points give two segments, from
+    // (1, 1) through (2, 0) to (3, 1).
+    const TweenPath inner({{0, 5, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 5, 0}}, TweenPath::Shape::CatmullRomInner);
+    ASSERT_TRUE(inner.valid());
+    EXPECT_LT(Vector3::Distance(inner.PointAt(0.0f), {1, 1, 0}), 1e-5f);
+    EXPECT_LT(Vector3::Distance(inner.PointAt(0.5f), {2, 0, 0}), 1e-5f);
+    EXPECT_LT(Vector3::Distance(inner.PointAt(1.0f), {3, 1, 0}), 1e-5f);
+    EXPECT_LT(Vector3::Distance(inner.PointAtLength(0.5f), {2, 0, 0}), 1e-3f) << "a symmetric curve";
+    EXPECT_EQ(inner.Locate(0.75f).segment, 1u);
+    EXPECT_NEAR(inner.Locate(0.75f).t, 0.5f, 1e-6f);
+    EXPECT_EQ(inner.Locate(1.0f).segment, 1u) << "the end belongs to the last segment";
+    EXPECT_EQ(inner.Locate(1.0f).t, 1.0f);
+
+    const TweenPath three({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, TweenPath::Shape::CatmullRomInner);
+    EXPECT_FALSE(three.valid());
+    EXPECT_EQ(three.PointAt(0.5f), (Vector3{0, 0, 0}));
+    EXPECT_EQ(three.length(), 0.0f);
+}
+
 TEST_F(TweenTest, APathTweenMovesAlongItsPoints)
 {
     auto tween = Tween::Create(target, 1.0f, {.ease = TweenEaseType::Linear});
