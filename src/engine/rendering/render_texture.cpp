@@ -130,6 +130,10 @@ void RenderTexture::Fill(const Color& color, int face)
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format,
                                            RenderTextureReadWrite readWrite, FilterMode filter)
 {
+    // Limited first, so that a request out of range finds the texture made for it before.
+    width = LimitedSide(width, "width");
+    height = LimitedSide(height, "height");
+    depthBits = SupportedDepth(depthBits);
     auto& pool = Pool();
     std::erase_if(pool.entries, [](const TemporaryPool::Entry& e) { return !e.texture; });
     RenderTexture* found = nullptr;

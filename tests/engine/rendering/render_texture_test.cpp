@@ -126,6 +126,11 @@ TEST_F(RenderTextureTest, OutOfRangeSizesAndDepthsAreLimitedWithAWarning)
     EXPECT_EQ(texture->height(), RenderTexture::maxSize);
     EXPECT_EQ(texture->depth(), 24);
     EXPECT_EQ(log_.Count(LogType::Warning), 3);
+
+    // A temporary asked for out of range is the one made for that request before.
+    RenderTexture* first = RenderTexture::GetTemporary(0, 4);
+    RenderTexture::ReleaseTemporary(first);
+    EXPECT_EQ(RenderTexture::GetTemporary(0, 4), first);
 }
 
 TEST_F(RenderTextureTest, FormatSupportComesFromTheDeviceProfile)
