@@ -12,7 +12,7 @@ bool GlPassReplay::HoldsAPicture(Texture* texture) const
     if (!IsAlive(texture))
         return false;
     if (auto* target = dynamic_cast<RenderTexture*>(texture))
-        return target->hasPixels() || drawn_.contains(target->GetInstanceID());
+        return drawn_.contains(target->GetInstanceID()); // its CPU pixels, if any, are no camera's picture
     auto* pixels = dynamic_cast<Texture2D*>(texture);
     return pixels && !pixels->pixels().empty();
 }

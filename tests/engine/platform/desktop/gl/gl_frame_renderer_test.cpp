@@ -362,10 +362,13 @@ TEST_P(GlTextTest, TextDrawsTheGlyphsOfItsFont)
 INSTANTIATE_TEST_SUITE_P(Shadowed, GlTextTest, ::testing::Bool());
 
 // The passes Graphics recorded in a frame run once on the GPU, those from a picture only: a
-// render texture no pass drew into (as a camera's image, which is recorded, not rasterized)
-// is not painted over the scene.
-TEST_F(GlFrameRendererTest, TheFramesRecordedPassesRunOnceOnTheGpuFromPicturesOnly)
+// render texture no pass drew into (as a camera's image, which is recorded, not rasterized,
+// and in CPU-pixel mode keeps only its clear colour) is not painted over the scene.
+class GlRecordedPassTest : public GlFrameRendererTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GlRecordedPassTest, TheFramesRecordedPassesRunOnceOnTheGpuFromPicturesOnly)
 {
+    Graphics::SetCpuPixels(GetParam());
     Texture2D* picture = Texture2D::Create(2, 2);
     const Color32 corners[2][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 255, 255}}};
     for (int y = 0; y < 2; ++y)
@@ -377,6 +380,7 @@ TEST_F(GlFrameRendererTest, TheFramesRecordedPassesRunOnceOnTheGpuFromPicturesOn
     copy->filterMode = FilterMode::Point;
     RenderTexture* cameraImage = RenderTexture::Create(width, height);
     RenderTexture* fromCamera = RenderTexture::Create(width, height);
+    cameraImage->Fill(Color::green); // as a camera's clear leaves it, in CPU-pixel mode
 
     Graphics::Blit(picture, copy);
     Graphics::Blit(copy, nullptr);
@@ -394,5 +398,7 @@ TEST_F(GlFrameRendererTest, TheFramesRecordedPassesRunOnceOnTheGpuFromPicturesOn
     Draw();
     EXPECT_TRUE(Near(At(4, 4), clearColour)) << "a recorded pass runs in its own frame only";
 }
+
+INSTANTIATE_TEST_SUITE_P(CpuPixels, GlRecordedPassTest, ::testing::Bool());
 
 } // namespace
