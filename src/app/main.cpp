@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/desktop/backend_choice.h"
 #include "engine/platform/desktop/window_backend.h"
+#include "engine/rendering/graphics.h"
 #include "engine/services/analytics_file_sink.h"
 #include "engine/services/http_client.h"
 #include "foundation/verifier/asset_verifier.h"
@@ -27,10 +28,11 @@ void OnSignal(int) { stopRequested = 1; }
 
 void PrintUsage()
 {
-    std::printf("usage: mewsly [--headless] [--frames N] [--screenshot out.png] | --verify-assets\n"
+    std::printf("usage: mewsly [--headless] [--frames N] [--screenshot out.png] [--cpu-pixels] | --verify-assets\n"
                 "  --headless         run without a window even when a display is present\n"
                 "  --frames N         run N frames, then quit (headless when no display is present)\n"
                 "  --screenshot FILE  write the window's last frame (of --frames, 10 by default) as a PNG\n"
+                "  --cpu-pixels       keep render textures' pixels and compute every pass on the CPU\n"
                 "  --verify-assets    check every authored asset under content/, then quit\n");
 }
 
@@ -41,6 +43,7 @@ int main(int argc, char** argv)
     int frames = -1;
     bool verifyAssets = false;
     bool headless = false;
+    bool cpuPixels = false;
     std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
@@ -49,6 +52,8 @@ int main(int argc, char** argv)
             headless = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--cpu-pixels") == 0) {
+            cpuPixels = true;
         } else if (std::strcmp(argv[i], "--verify-assets") == 0) {
             verifyAssets = true;
         } else if (std::strcmp(argv[i], "--help") == 0) {
@@ -65,6 +70,7 @@ int main(int argc, char** argv)
     Engine::Runtime runtime(Engine::RuntimeOptions{true, true});
     if (verifyAssets)
         return Qor::AssetVerifier::Run(std::cout);
+    Engine::Graphics::SetCpuPixels(cpuPixels);
     // The desktop's games service is the local stand-in, found by the platform layer.
     Qor::Platform::Social::LocalGamesServicePlugin::Register();
     Mewsly::Platform::Ads::AdMediationSettings::Apply();

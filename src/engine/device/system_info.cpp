@@ -96,6 +96,14 @@ int SystemInfo::graphicsPixelFillrate() { return Current().graphicsPixelFillrate
 int SystemInfo::systemMemorySize() { return Current().systemMemorySize; }
 int SystemInfo::processorCount() { return Current().processorCount; }
 bool SystemInfo::supportsRenderTextures() { return Current().supportsRenderTextures; }
+
+bool SystemInfo::SupportsRenderTextureFormat(RenderTextureFormat format)
+{
+    const DeviceProfile& profile = Current();
+    return profile.supportsRenderTextures &&
+           std::find(profile.supportedRenderTextureFormats.begin(), profile.supportedRenderTextureFormats.end(),
+                     format) != profile.supportedRenderTextureFormats.end();
+}
 std::string SystemInfo::systemLanguage() { return Current().systemLanguage; }
 
 } // namespace Engine

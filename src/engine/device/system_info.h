@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/rendering/render_texture_format.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +20,10 @@ struct DeviceProfile {
     int systemMemorySize = 0;        // megabytes
     int processorCount = 1;
     bool supportsRenderTextures = true; // a camera can draw into a texture
+    // The formats a render texture can have; all of them on the desktop.
+    std::vector<RenderTextureFormat> supportedRenderTextureFormats{
+        RenderTextureFormat::Default, RenderTextureFormat::ARGB32, RenderTextureFormat::RGB565,
+        RenderTextureFormat::ARGBFloat};
     std::string systemLanguage = "English"; // the engine's language name ("German", "Unknown", ...)
 };
 
@@ -37,6 +44,8 @@ public:
     static int systemMemorySize();
     static int processorCount();
     static bool supportsRenderTextures();
+    // False for every format without render texture support.
+    static bool SupportsRenderTextureFormat(RenderTextureFormat format);
     static std::string systemLanguage();
 
     // The engine's name of the language of a locale name such as "de_DE.UTF-8" or "pt-BR";

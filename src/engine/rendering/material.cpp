@@ -74,6 +74,48 @@ void Material::SetFloat(const std::string& name, float value)
         floats_[name] = value;
 }
 
+template <class Value>
+Value Material::Read(const std::map<std::string, Value>& values, const std::string& name, ShaderPropertyType type,
+                     const Value& fallback) const
+{
+    if (!Takes(name, type))
+        return fallback;
+    const auto it = values.find(name);
+    return it == values.end() ? fallback : it->second;
+}
+
+template <class Value>
+void Material::Write(std::map<std::string, Value>& values, const std::string& name, ShaderPropertyType type,
+                     const Value& value)
+{
+    if (Takes(name, type))
+        values[name] = value;
+}
+
+int Material::GetInt(const std::string& name) const { return Read(ints_, name, ShaderPropertyType::Int, 0); }
+
+void Material::SetInt(const std::string& name, int value) { Write(ints_, name, ShaderPropertyType::Int, value); }
+
+Vector4 Material::GetVector(const std::string& name) const
+{
+    return Read(vectors_, name, ShaderPropertyType::Vector, Vector4());
+}
+
+void Material::SetVector(const std::string& name, const Vector4& value)
+{
+    Write(vectors_, name, ShaderPropertyType::Vector, value);
+}
+
+Matrix4x4 Material::GetMatrix(const std::string& name) const
+{
+    return Read(matrices_, name, ShaderPropertyType::Matrix, Matrix4x4::identity);
+}
+
+void Material::SetMatrix(const std::string& name, const Matrix4x4& value)
+{
+    Write(matrices_, name, ShaderPropertyType::Matrix, value);
+}
+
 MaterialTexture Material::TextureOf(const std::string& name) const
 {
     if (!Takes(name, ShaderPropertyType::Texture))
@@ -118,6 +160,9 @@ void Material::OnAfterDeserialize()
     WarnOfIgnored(*this, found, colors_, ShaderPropertyType::Color, "colour");
     WarnOfIgnored(*this, found, floats_, ShaderPropertyType::Float, "float");
     WarnOfIgnored(*this, found, textures_, ShaderPropertyType::Texture, "texture");
+    WarnOfIgnored(*this, found, ints_, ShaderPropertyType::Int, "int");
+    WarnOfIgnored(*this, found, vectors_, ShaderPropertyType::Vector, "vector");
+    WarnOfIgnored(*this, found, matrices_, ShaderPropertyType::Matrix, "matrix");
 }
 
 } // namespace Engine

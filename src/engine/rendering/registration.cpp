@@ -5,6 +5,7 @@
 #include "engine/rendering/gradient.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/mesh.h"
+#include "engine/rendering/render_texture.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/rendering_path.h"
 #include "engine/rendering/shader.h"
@@ -48,16 +49,43 @@ RTTR_REGISTRATION
 
     Enum<ShaderPropertyType>("Engine.ShaderPropertyType", {{"Color", ShaderPropertyType::Color},
                                                            {"Float", ShaderPropertyType::Float},
-                                                           {"Texture", ShaderPropertyType::Texture}});
+                                                           {"Texture", ShaderPropertyType::Texture},
+                                                           {"Int", ShaderPropertyType::Int},
+                                                           {"Vector", ShaderPropertyType::Vector},
+                                                           {"Matrix", ShaderPropertyType::Matrix}});
     Class<ShaderPropertyEntry>("Engine.ShaderPropertyEntry")
         .Field("name", &ShaderPropertyEntry::name)
         .Field("type", &ShaderPropertyEntry::type);
     Class<ShaderEntry>("Engine.ShaderEntry")
         .Field("name", &ShaderEntry::name)
-        .Field("properties", &ShaderEntry::properties);
+        .Field("properties", &ShaderEntry::properties)
+        .Field("tags", &ShaderEntry::tags);
     Class<ShaderTable>("Engine.ShaderTable").Field("shaders", &ShaderTable::shaders);
     Class<Shader>("Engine.Shader");
-    Class<Texture>("Engine.Texture").Field("width", &Texture::width_).Field("height", &Texture::height_);
+    Enum<FilterMode>("Engine.FilterMode", {{"Point", FilterMode::Point},
+                                           {"Bilinear", FilterMode::Bilinear},
+                                           {"Trilinear", FilterMode::Trilinear}});
+    Enum<TextureWrapMode>("Engine.TextureWrapMode",
+                          {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}});
+    Enum<RenderTextureFormat>("Engine.RenderTextureFormat", {{"Default", RenderTextureFormat::Default},
+                                                             {"ARGB32", RenderTextureFormat::ARGB32},
+                                                             {"RGB565", RenderTextureFormat::RGB565},
+                                                             {"ARGBFloat", RenderTextureFormat::ARGBFloat}});
+    Enum<RenderTextureReadWrite>("Engine.RenderTextureReadWrite", {{"Default", RenderTextureReadWrite::Default},
+                                                                   {"Linear", RenderTextureReadWrite::Linear},
+                                                                   {"sRGB", RenderTextureReadWrite::sRGB}});
+    Class<Texture>("Engine.Texture")
+        .Field("width", &Texture::width_)
+        .Field("height", &Texture::height_)
+        .Field("filterMode", &Texture::filterMode)
+        .Field("wrapMode", &Texture::wrapMode);
+    Class<RenderTexture>("Engine.RenderTexture")
+        .Field("depth", &RenderTexture::depth_)
+        .Field("format", &RenderTexture::format_)
+        .Field("readWrite", &RenderTexture::readWrite_)
+        .Field("useMipMap", &RenderTexture::useMipMap)
+        .Field("anisoLevel", &RenderTexture::anisoLevel)
+        .Field("isCubemap", &RenderTexture::isCubemap);
     Class<Texture2D>("Engine.Texture2D").Field("pixels", &Texture2D::pixels_).Field("file", &Texture2D::file_);
     Class<MaterialTexture>("Engine.MaterialTexture")
         .Field("texture", &MaterialTexture::texture)
@@ -67,7 +95,9 @@ RTTR_REGISTRATION
         .Field("shader", &Material::shader_)
         .Field("colors", &Material::colors_)
         .Field("floats", &Material::floats_)
-        .Field("textures", &Material::textures_);
+        .Field("textures", &Material::textures_)
+        .Field("ints", &Material::ints_)
+        .Field("vectors", &Material::vectors_);
     Class<Sprite>("Engine.Sprite")
         .Field("texture", &Sprite::texture_)
         .Field("rect", &Sprite::rect_)
@@ -101,6 +131,7 @@ RTTR_REGISTRATION
     HandleTypes::Register<Shader>();
     HandleTypes::Register<Texture>();
     HandleTypes::Register<Texture2D>();
+    HandleTypes::Register<RenderTexture>();
     HandleTypes::Register<Material>();
     HandleTypes::Register<Sprite>();
 }

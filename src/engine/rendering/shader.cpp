@@ -2,16 +2,19 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/rendering/shader_program.h"
 #include "engine/rendering/texture.h"
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine {
 namespace {
 
 struct ShaderLibrary {
     std::unordered_map<std::string, Handle<Shader>> made;
+    std::unordered_set<std::string> reportedUnknown;
     bool reportedMissingTable = false;
 };
 
@@ -45,6 +48,17 @@ Shader* Shader::Find(const std::string& name)
     auto& library = Runtime::Current().Service<ShaderLibrary>();
     if (auto it = library.made.find(name); it != library.made.end() && it->second)
         return it->second.Get();
+    const auto make = [&](const std::vector<ShaderPropertyEntry>& properties,
+                          const std::map<std::string, std::string>& tags) {
+        auto* shader = DataAsset::Create<Shader>();
+        shader->SetName(name);
+        shader->properties_ = properties;
+        shader->tags_ = tags;
+        library.made[name] = Handle<Shader>(shader);
+        return shader;
+    };
+    if (const BuiltinShader* builtin = ShaderPrograms::Find(name))
+        return make(builtin->properties, builtin->tags);
     const auto* table = Resources::Load<ShaderTable>(std::string(ShaderTable::resourceName));
     if (!table) {
         if (!library.reportedMissingTable)
@@ -54,13 +68,12 @@ Shader* Shader::Find(const std::string& name)
         return nullptr;
     }
     const ShaderEntry* entry = table->Find(name);
-    if (!entry)
+    if (!entry) {
+        if (library.reportedUnknown.insert(name).second)
+            Log::Warning("Shader: no shader is named '" + name + "'");
         return nullptr;
-    auto* shader = DataAsset::Create<Shader>();
-    shader->SetName(name);
-    shader->properties_ = entry->properties;
-    library.made[name] = Handle<Shader>(shader);
-    return shader;
+    }
+    return make(entry->properties, entry->tags);
 }
 
 std::optional<ShaderPropertyType> Shader::PropertyType(std::string_view name) const
@@ -70,6 +83,12 @@ std::optional<ShaderPropertyType> Shader::PropertyType(std::string_view name) co
     if (found == properties_.end())
         return std::nullopt;
     return found->type;
+}
+
+std::string Shader::GetTag(std::string_view tag) const
+{
+    const auto found = tags_.find(std::string(tag));
+    return found == tags_.end() ? std::string() : found->second;
 }
 
 void Shader::SetGlobalFloat(const std::string& name, float value)

@@ -4,6 +4,7 @@
 #include "engine/math/vector4.h"
 #include "engine/rendering/shader_table.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,13 +19,17 @@ class Texture;
 class Shader : public DataAsset {
     RTTR_ENABLE(DataAsset)
 public:
-    // The shader the table lists under the name, made on first use and the same object
-    // afterwards; null for a name the table does not list.
+    // The engine's own shader of the name, or the one the table lists under it, made on
+    // first use and the same object afterwards; null for any other name, with a warning
+    // the first time the name is asked for.
     static Shader* Find(const std::string& name);
 
     const std::vector<ShaderPropertyEntry>& properties() const { return properties_; }
     bool HasProperty(std::string_view name) const { return PropertyType(name).has_value(); }
     std::optional<ShaderPropertyType> PropertyType(std::string_view name) const;
+    // The value of a tag such as "RenderType"; empty when the shader has no such tag.
+    std::string GetTag(std::string_view tag) const;
+    const std::map<std::string, std::string>& tags() const { return tags_; }
 
     // Values every shader reads by name, beside its materials' own, kept for the runtime's
     // life. A value never set reads 0, a zero vector or no texture; a value set under an
@@ -39,6 +44,7 @@ public:
 
 private:
     std::vector<ShaderPropertyEntry> properties_;
+    std::map<std::string, std::string> tags_;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/asset.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ enum class ShaderPropertyType {
     Color,
     Float,
     Texture, // a texture with its offset and scale
+    Int,
+    Vector, // four floats
+    Matrix, // 4 x 4 floats
 };
 
 struct ShaderPropertyEntry {
@@ -23,11 +27,12 @@ struct ShaderPropertyEntry {
 struct ShaderEntry {
     std::string name; // the registered name materials use, "Mewsly/Unlit/Fur"
     std::vector<ShaderPropertyEntry> properties;
+    std::map<std::string, std::string> tags; // "RenderType": "Opaque"
 };
 
 // The authored list of the game's shaders and the properties each takes, the resource
 // "ShaderTable". Shaders are found by name in it; the programs themselves belong to the
-// drawing backend.
+// drawing backend. The engine's own shaders are not listed here (shader_program.h).
 class ShaderTable : public DataAsset {
     RTTR_ENABLE(DataAsset)
 public:

@@ -27,6 +27,7 @@ public:
 
     // Outside the texture, the nearest edge pixel (as a texture clamped at its edges reads).
     Color GetPixel(int x, int y) const;
+    Color ReadTexel(int x, int y) const override { return GetPixel(x, y); }
     // Outside the texture, nothing is written and a warning names the pixel.
     void SetPixel(int x, int y, const Color& color);
     const std::vector<Color>& pixels() const { return pixels_; }

@@ -31,8 +31,11 @@ TEST_F(MaterialTest, ShadersComeFromTheTableWhichKeepsTheFirstOfRepeatedNames)
     EXPECT_EQ(Shader::Find("Test/Missing"), nullptr);
     EXPECT_EQ(lit->PropertyType("_Color"), ShaderPropertyType::Color); // not the later float of that name
     EXPECT_EQ(lit->properties().size(), 4u);
-    // The repeated property, the repeated shader (whose empty list would win otherwise) and the unnamed one.
-    EXPECT_EQ(log_.Count(LogType::Warning), 3);
+    // The repeated property, the repeated shader (whose empty list would win otherwise), the
+    // unnamed one, and the missing name asked for.
+    EXPECT_EQ(log_.Count(LogType::Warning), 4);
+    EXPECT_EQ(Shader::Find("Test/Missing"), nullptr);
+    EXPECT_EQ(log_.Count(LogType::Warning), 4); // a name is reported once
 }
 
 TEST_F(MaterialTest, PropertiesAreSetAndReadByNameAndThoseTheShaderLacksAreIgnored)
@@ -133,6 +136,70 @@ TEST_F(MaterialTest, TheMainTextureIsTheMainTexProperty)
     Material* bare = Material::Create(nullptr);
     bare->SetMainTexture(texture);
     EXPECT_EQ(bare->mainTexture(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b)
+{
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (a(row, column) != b(row, column))
+                return false;
+    return true;
+}
+
+TEST_F(MaterialTest, IntVectorAndMatrixPropertiesAreTakenByKindWithTheirDefaults)
+{
+    Material* material = Material::Create(Shader::Find("Test/Values"));
+    const Matrix4x4 moved = Matrix4x4::Translate({1, 2, 3});
+    EXPECT_EQ(material->GetInt("_Steps"), 0);
+    EXPECT_EQ(material->GetVector("_Wind"), Vector4(0, 0, 0, 0));
+    EXPECT_TRUE(SameMatrix(material->GetMatrix("_Frame"), Matrix4x4::identity));
+
+    material->SetInt("_Steps", 7);
+    material->SetVector("_Wind", {1, -2, 3, 0.5f});
+    material->SetMatrix("_Frame", moved);
+    // Another kind's name, or one the shader lacks, is ignored.
+    material->SetInt("_Wind", 4);
+    material->SetVector("_Steps", {9, 9, 9, 9});
+    material->SetMatrix("_Steps", Matrix4x4::zero);
+    material->SetInt("_Missing", 3);
+    EXPECT_EQ(material->GetInt("_Steps"), 7);
+    EXPECT_EQ(material->GetVector("_Wind"), Vector4(1, -2, 3, 0.5f));
+    EXPECT_TRUE(SameMatrix(material->GetMatrix("_Frame"), moved));
+    EXPECT_EQ(material->GetInt("_Wind"), 0);
+    EXPECT_EQ(material->GetInt("_Missing"), 0);
+    EXPECT_TRUE(SameMatrix(material->GetMatrix("_Steps"), Matrix4x4::identity));
+
+    // The main texture's offset and scale are the "_MainTex" property's.
+    material->SetMainTextureOffset({0.25f, 0.5f});
+    material->SetMainTextureScale({2, 3});
+    EXPECT_EQ(material->GetTextureOffset("_MainTex"), Vector2(0.25f, 0.5f));
+    EXPECT_EQ(material->mainTextureScale(), Vector2(2, 3));
+}
+
+TEST_F(MaterialTest, ShadersCarryTheirTagsAndTheEnginesOwnShadersAreFoundBesideTheTable)
+{
+    EXPECT_EQ(Shader::Find("Test/Values")->GetTag("RenderType"), "Transparent");
+    EXPECT_EQ(Shader::Find("Test/Values")->GetTag("Queue"), "");
+    EXPECT_EQ(Shader::Find("Test/Lit")->GetTag("RenderType"), "");
+
+    Shader* velocity = Shader::Find("Hidden/MotionBlur/SSVBMotionBlurVelocity");
+    ASSERT_NE(velocity, nullptr);
+    EXPECT_EQ(velocity->GetTag("RenderType"), "Opaque");
+    EXPECT_EQ(velocity->PropertyType("_Previous_MV"), ShaderPropertyType::Matrix);
+    Shader* composite = Shader::Find("Hidden/MotionBlur/SSVBMotionBlur");
+    ASSERT_NE(composite, nullptr);
+    EXPECT_EQ(composite->PropertyType("NumberOfSamples"), ShaderPropertyType::Int);
+    EXPECT_EQ(composite->PropertyType("_VelocityBuffer"), ShaderPropertyType::Texture);
+    EXPECT_NE(Shader::Find("Hidden/BlurEffectConeTap"), nullptr);
+    EXPECT_EQ(log_.Count(LogType::Warning), 3); // the table's own three
+
+    EXPECT_EQ(Shader::Find("Hidden/BlurEffectConeTapp"), nullptr);
+    EXPECT_TRUE(log_.Contains("Shader: no shader is named 'Hidden/BlurEffectConeTapp'"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/desktop/gl/gl_canvas_backend.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/graphics.h"
 #include "engine/ui/canvas_render_phase.h"
 
 namespace Engine::Desktop {
@@ -36,6 +37,8 @@ void GlFrameRenderer::Render(Runtime&, int widthPx, int heightPx)
     meshes_.Prune();
     scene_.Prune();
     canvas_.Prune();
+    blitter_.Prune();
+    blitter_.SetScreenSize(widthPx, heightPx);
     drawer_.ResetCount();
     drawer_.GatherLights();
 
@@ -47,6 +50,10 @@ void GlFrameRenderer::Render(Runtime&, int widthPx, int heightPx)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (const Camera* camera : Camera::allCameras())
         scene_.Render(*camera, widthPx, heightPx);
+    // Each recorded pass runs once: the record is the frame's queue of passes for the GPU.
+    passesRun_ = replay_.Run(Graphics::calls());
+    Graphics::ClearCalls();
+    glViewport(0, 0, widthPx, heightPx);
     canvas_.Render(*ui_, widthPx, heightPx);
     ui_->draws.clear(); // a list is drawn in its own frame only
 }

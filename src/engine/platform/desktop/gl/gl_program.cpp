@@ -128,6 +128,45 @@ void GlProgram::Set(const char* uniform, int value)
         glUniform1i(at, value);
 }
 
+void GlProgram::Set(const char* uniform, float value)
+{
+    if (const GLint at = Location(uniform); at >= 0)
+        glUniform1f(at, value);
+}
+
+void GlProgram::Set(const char* uniform, const Vector2& value)
+{
+    if (const GLint at = Location(uniform); at >= 0)
+        glUniform2f(at, value.x, value.y);
+}
+
+void GlProgram::Set(const char* uniform, std::span<const Vector2> values)
+{
+    static_assert(sizeof(Vector2) == 2 * sizeof(float), "a Vector2 is two packed floats");
+    if (const GLint at = Location(uniform); at >= 0 && !values.empty())
+        glUniform2fv(at, static_cast<GLsizei>(values.size()), &values.front().x);
+}
+
+std::vector<GlProgram::Uniform> GlProgram::ActiveUniforms() const
+{
+    std::vector<Uniform> uniforms;
+    if (!program_)
+        return uniforms;
+    GLint count = 0;
+    GLint longest = 0;
+    glGetProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(program_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
+    std::vector<char> name(static_cast<std::size_t>(longest > 0 ? longest : 1), '\0');
+    for (GLint i = 0; i < count; ++i) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program_, static_cast<GLuint>(i), longest, &length, &size, &type, name.data());
+        uniforms.push_back({std::string(name.data(), static_cast<std::size_t>(length)), type});
+    }
+    return uniforms;
+}
+
 void GlProgram::Set(const char* uniform, std::span<const Vector3> values)
 {
     static_assert(sizeof(Vector3) == 3 * sizeof(float), "a Vector3 is three packed floats");

@@ -2,12 +2,14 @@
 
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine::Desktop {
 
@@ -32,8 +34,19 @@ public:
     void Set(const char* uniform, const Vector3& value);
     void Set(const char* uniform, const Vector4& value);
     void Set(const char* uniform, int value);
+    void Set(const char* uniform, float value);
+    void Set(const char* uniform, const Vector2& value);
     // The elements of an array uniform from its first.
     void Set(const char* uniform, std::span<const Vector3> values);
+    void Set(const char* uniform, std::span<const Vector2> values);
+
+    // A uniform the linked program uses, with its GL type (GL_FLOAT, GL_SAMPLER_2D, ...).
+    struct Uniform {
+        std::string name;
+        unsigned int type = 0;
+    };
+    // What the linker kept, so that a caller can feed each uniform by its name.
+    std::vector<Uniform> ActiveUniforms() const;
 
 private:
     int Location(const char* uniform);

@@ -8,12 +8,14 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/graphics.h"
 #include "engine/rendering/light.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/mesh.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/particle_system_renderer.h"
 #include "engine/rendering/render_settings.h"
+#include "engine/rendering/render_texture.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/screen.h"
 #include "engine/rendering/shader.h"
@@ -358,5 +360,45 @@ TEST_P(GlTextTest, TextDrawsTheGlyphsOfItsFont)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shadowed, GlTextTest, ::testing::Bool());
+
+// The passes Graphics recorded in a frame run once on the GPU, those from a picture only: a
+// render texture no pass drew into (as a camera's image, which is recorded, not rasterized,
+// and in CPU-pixel mode keeps only its clear colour) is not painted over the scene.
+class GlRecordedPassTest : public GlFrameRendererTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GlRecordedPassTest, TheFramesRecordedPassesRunOnceOnTheGpuFromPicturesOnly)
+{
+    Graphics::SetCpuPixels(GetParam());
+    Texture2D* picture = Texture2D::Create(2, 2);
+    const Color32 corners[2][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 255, 255}}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            picture->SetPixel(x, y, Color(corners[y][x]));
+    picture->Apply();
+    picture->filterMode = FilterMode::Point;
+    RenderTexture* copy = RenderTexture::Create(2, 2);
+    copy->filterMode = FilterMode::Point;
+    RenderTexture* cameraImage = RenderTexture::Create(width, height);
+    RenderTexture* fromCamera = RenderTexture::Create(width, height);
+    cameraImage->Fill(Color::green); // as a camera's clear leaves it, in CPU-pixel mode
+
+    Graphics::Blit(picture, copy);
+    Graphics::Blit(copy, nullptr);
+    Graphics::Blit(cameraImage, fromCamera);
+    Graphics::Blit(fromCamera, nullptr);
+    Draw();
+
+    EXPECT_TRUE(Graphics::calls().empty());
+    // The picture through the copy, a quarter of the screen a texel.
+    EXPECT_TRUE(Near(At(4, 4), corners[0][0]));
+    EXPECT_TRUE(Near(At(60, 4), corners[0][1]));
+    EXPECT_TRUE(Near(At(4, 44), corners[1][0]));
+    EXPECT_TRUE(Near(At(60, 44), corners[1][1]));
+
+    Draw();
+    EXPECT_TRUE(Near(At(4, 4), clearColour)) << "a recorded pass runs in its own frame only";
+}
+
+INSTANTIATE_TEST_SUITE_P(CpuPixels, GlRecordedPassTest, ::testing::Bool());
 
 } // namespace
