@@ -15,6 +15,7 @@
 #include "engine/rendering/renderer.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/singletons/cached_component.h"
+#include "rendering/animation/texture_sheet.h"
 #include "rendering/trails/trail.h"
 
 #include <algorithm>
@@ -193,9 +194,7 @@ public:
 
     void UpdateFrame()
     {
-        const int columns = TilesX();
-        frame = {static_cast<float>(currentFrame % columns) / static_cast<float>(columns),
-                 static_cast<float>(currentFrame / columns) / static_cast<float>(TilesY())};
+        frame = SheetFrame(currentFrame, TilesX(), TilesY());
     }
 
     // The scene-object pool took the object back.
