@@ -1,4 +1,5 @@
 #include "engine/reflection/registration.h"
+#include "foundation/verifier/verify_attributes.h"
 #include "rendering/animation/animated_texture.h"
 #include "rendering/animation/animated_texture_sheet.h"
 #include "rendering/animation/inverse_kinematic_limb.h"
@@ -7,6 +8,8 @@
 RTTR_REGISTRATION
 {
     using Engine::Reflection::Class;
+    using Qor::AssetVerifier::Attributes::VerifyGreaterAttribute;
+    using Qor::AssetVerifier::Attributes::VerifyGreaterOrEqualAttribute;
     using namespace Qor::Animation;
     Class<RagdollCharacter>("Qor.Animation.RagdollCharacter")
         .Field("root", &RagdollCharacter::root)
@@ -21,9 +24,9 @@ RTTR_REGISTRATION
         .Field("elbowWeight", &InverseKinematicLimb::elbowWeight)
         .Field("offset", &InverseKinematicLimb::offset);
     Class<AnimatedTextureSheet>("Qor.Animation.AnimatedTextureSheet")
-        .Field("fps", &AnimatedTextureSheet::fps)
-        .Field("height", &AnimatedTextureSheet::height)
-        .Field("width", &AnimatedTextureSheet::width)
+        .Field("fps", &AnimatedTextureSheet::fps, VerifyGreaterAttribute(0.0f))
+        .Field("height", &AnimatedTextureSheet::height, VerifyGreaterOrEqualAttribute(1.0f))
+        .Field("width", &AnimatedTextureSheet::width, VerifyGreaterOrEqualAttribute(1.0f))
         .Field("wrapeMode", &AnimatedTextureSheet::wrapeMode)
         .Field("autoStart", &AnimatedTextureSheet::autoStart);
     Class<AnimatedTexture>("Qor.Animation.AnimatedTexture")
