@@ -28,10 +28,10 @@ class Rigidbody;
 // Colliders and bodies enter it when they are enabled on an active object and leave it when
 // disabled, deactivated or destroyed. Before each step and each query Sync brings it up to
 // date with the scene: a collider's owner (the nearest enabled Rigidbody on its object or an
-// ancestor), its shape (kind, size, centre, scale) and the poses. Each owner is one Bullet
-// body whose compound shape holds its colliders; a collider without a body is a static body
-// of its own; a trigger collider is always an object of its own that follows its transform
-// and exerts no force.
+// ancestor), its shape (kind, size, centre, scale), its surface (physics material) and the
+// poses. Each owner is one Bullet body whose compound shape holds its colliders; a collider
+// without a body is a static body of its own; a trigger collider is always an object of its
+// own that follows its transform and exerts no force.
 //
 // Sync keeps the world up to date by change, not by rebuilding it: each collider remembers
 // what its part was made from (its shape's fields and the local values of its transform and

@@ -53,8 +53,14 @@ protected:
         clip->loop = true;
         animation = character->AddComponent<Animation>();
         animation->clip = clip;
+        SceneObject* tail = SceneObject::Create("Tail");
+        tail->transform()->SetParent(character->transform(), false);
+        tail->SetActive(false);
+        hiddenAnimation = tail->AddComponent<Animation>();
+        hiddenAnimation->clip = clip;
         ragdollCharacter = character->AddComponent<RagdollCharacter>();
         ragdollCharacter->m_isRagdoll = ragdoll;
+        ragdollCharacter->contrains = RigidbodyConstraints::FreezeRotationY;
         material = DataAsset::Create<PhysicMaterial>();
         ragdollCharacter->physicsMaterial = material;
         Relay();
@@ -107,6 +113,7 @@ protected:
             EXPECT_TRUE(bone->GetComponent<Collider>()->isTrigger) << bone->name();
         }
         EXPECT_TRUE(animation->isPlaying());
+        EXPECT_TRUE(hiddenAnimation->isPlaying()) << "inactive objects' animations play too";
     }
 
     void ExpectRagdoll()
@@ -120,6 +127,7 @@ protected:
             EXPECT_EQ(body->mass, kBones[i].mass);
             EXPECT_EQ(body->drag, kBones[i].drag);
             EXPECT_EQ(body->angularDrag, kBones[i].angularDrag);
+            EXPECT_EQ(body->constraints, RigidbodyConstraints::FreezeRotationY);
             EXPECT_FALSE(bone->GetComponent<Collider>()->isTrigger) << bone->name();
             EXPECT_EQ(bone->GetComponent<Collider>()->sharedMaterial.Get(), material);
         }
@@ -141,12 +149,14 @@ protected:
         EXPECT_EQ(shin->axis, (Vector3{0, 1, 0}));
         EXPECT_EQ(shin->swingAxis, (Vector3{1, 0, 0}));
         EXPECT_FALSE(animation->isPlaying());
+        EXPECT_FALSE(hiddenAnimation->isPlaying());
     }
 
     SceneObject* character = nullptr;
     std::vector<SceneObject*> bones;
     AnimationClip* clip = nullptr;
     Animation* animation = nullptr;
+    Animation* hiddenAnimation = nullptr; // on an inactive child
     RagdollCharacter* ragdollCharacter = nullptr;
     PhysicMaterial* material = nullptr;
     Heard heard;
