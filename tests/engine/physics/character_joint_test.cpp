@@ -136,12 +136,14 @@ INSTANTIATE_TEST_SUITE_P(Limits, JointLimitTest,
                                          LimitCase{"Swing2AboutTheThirdAxis", {0, 0, 1}, 15.0f}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// A hanging 1 kg bob pulls on its joint with about 9.8 N; a joint that cannot take that lets
-// go and is destroyed, and the bob falls.
+// A hanging 1 kg bob pulls on its joint with about 9.8 N, and one spun about the twist axis
+// strains it with a torque at the twist limit; a joint that cannot take that lets go and is
+// destroyed, and the bob falls.
 struct BreakCase {
     const char* name;
     float breakForce;
     float breakTorque;
+    float spin; // rad/s about the twist axis
     bool breaks;
 };
 
@@ -155,6 +157,7 @@ TEST_P(JointBreakTest, BreaksWhenItsForceOrTorquePassesTheBreakValues)
     joint->breakForce = c.breakForce;
     joint->breakTorque = c.breakTorque;
     bob->velocity = {1, 0, 0}; // the swing needs a torque about the anchor, none about the body
+    bob->angularVelocity = {c.spin, 0, 0};
     const Handle<CharacterJoint> held(joint);
     Steps(20);
     EXPECT_EQ(!held, c.breaks);
@@ -166,9 +169,11 @@ TEST_P(JointBreakTest, BreaksWhenItsForceOrTorquePassesTheBreakValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Break, JointBreakTest,
-                         testing::Values(BreakCase{"Unbreakable", INFINITY, INFINITY, false},
-                                         BreakCase{"StrongEnough", 50.0f, 50.0f, false},
-                                         BreakCase{"TooWeak", 5.0f, INFINITY, true}),
+                         testing::Values(BreakCase{"Unbreakable", INFINITY, INFINITY, 20.0f, false},
+                                         BreakCase{"StrongEnough", 50.0f, 50.0f, 0.0f, false},
+                                         BreakCase{"TooWeak", 5.0f, INFINITY, 0.0f, true},
+                                         BreakCase{"TooWeakToTwist", INFINITY, 0.5f, 20.0f, true},
+                                         BreakCase{"StrongEnoughNotToTwist", INFINITY, 0.5f, 0.0f, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
