@@ -18,6 +18,7 @@ class Collider : public Component {
     RTTR_ENABLE(Component)
 public:
     bool isTrigger = false;
+    Handle<PhysicMaterial> sharedMaterial; // none: the world's default surface
 
     // The world-space box around the shape.
     virtual Bounds bounds() const = 0;
@@ -56,7 +57,6 @@ class MeshCollider : public Collider {
     RTTR_ENABLE(Collider)
 public:
     Handle<Mesh> sharedMesh;
-    Handle<PhysicMaterial> sharedMaterial; // none: the world's default surface
     bool convex = false;                  // use the convex hull in every case
     bool smoothSphereCollisions = false;  // kept for the authored data; Bullet's contacts are unchanged
 

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/transform_chain_stamp.h"
@@ -12,6 +13,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -35,6 +37,22 @@ bool Same(const btTransform& a, const btTransform& b)
 {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
+
+// The motions a body's constraints leave free, per world axis, as Bullet's factors.
+btVector3 LinearFactor(RigidbodyConstraints c)
+{
+    using C = RigidbodyConstraints;
+    return {HasAll(c, C::FreezePositionX) ? 0.0f : 1.0f, HasAll(c, C::FreezePositionY) ? 0.0f : 1.0f,
+            HasAll(c, C::FreezePositionZ) ? 0.0f : 1.0f};
+}
+btVector3 AngularFactor(RigidbodyConstraints c)
+{
+    using C = RigidbodyConstraints;
+    return {HasAll(c, C::FreezeRotationX) ? 0.0f : 1.0f, HasAll(c, C::FreezeRotationY) ? 0.0f : 1.0f,
+            HasAll(c, C::FreezeRotationZ) ? 0.0f : 1.0f};
+}
+
+constexpr float kRadiansPerDegree = 0.017453292f;
 
 // The margin rounds a box's corners; kept far below any size that matters.
 constexpr float kBoxMargin = 0.001f;
@@ -66,12 +84,14 @@ struct ShapeFields {
     int mesh = 0;
     std::uint64_t meshVersion = 0;
     bool convex = false;
+    int material = 0; // the physics material's instance id; 0 for none
 };
 
 ShapeFields FieldsOf(const Collider& collider, ShapeKind kind)
 {
     ShapeFields fields;
     fields.trigger = collider.isTrigger;
+    fields.material = collider.sharedMaterial.InstanceId();
     switch (kind) {
     case ShapeKind::Box: {
         const auto& box = static_cast<const BoxCollider&>(collider);
@@ -107,7 +127,7 @@ ShapeFields FieldsOf(const Collider& collider, ShapeKind kind)
 bool Same(const ShapeFields& a, const ShapeFields& b)
 {
     return Same(a.center, b.center) && Same(a.dims, b.dims) && a.trigger == b.trigger && a.mesh == b.mesh &&
-           a.meshVersion == b.meshVersion && a.convex == b.convex;
+           a.meshVersion == b.meshVersion && a.convex == b.convex && a.material == b.material;
 }
 
 // The product of the local scales from the transform up to its root.
@@ -217,6 +237,28 @@ struct DynamicsWorld::Entry {
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.0f;
+};
+
+struct DynamicsWorld::JointRecord {
+    Handle<CharacterJoint> joint;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    std::unique_ptr<btJointFeedback> feedback = std::make_unique<btJointFeedback>();
+    // The Bullet bodies the constraint holds; b is Bullet's fixed body for the world.
+    const btRigidBody* a = nullptr;
+    const btRigidBody* b = nullptr;
+    // The rest pose: the joint's frame in the connected body's space (the world's without
+    // one), with what it was taken from.
+    bool hasRest = false;
+    int restConnected = 0;
+    Vector3 restAnchor;
+    Vector3 restAxis;
+    Vector3 restSwingAxis;
+    btTransform restInB = btTransform::getIdentity();
+    // The limits the constraint was given.
+    SoftJointLimit low, high, swing1, swing2;
+    bool broken = false;
+    bool warnedNoBody = false;
+    bool warnedAxes = false;
 };
 
 struct DynamicsWorld::Bullet {
@@ -386,6 +428,10 @@ float DynamicsWorld::Reach(const Vector3& from) const
 
 void DynamicsWorld::Detach(Entry& entry)
 {
+    // A constraint must not outlive a body it holds.
+    for (auto& [id, record] : joints_)
+        if (record->constraint && (record->a == entry.object.get() || record->b == entry.object.get()))
+            Unjoin(*record);
     // Partners must not keep a pointer to an object about to go.
     std::erase_if(appliedIgnores_, [&entry](const auto& pair) {
         btCollisionObject* object = entry.object.get();
@@ -592,9 +638,12 @@ void DynamicsWorld::PushBody(Entry& entry, Rigidbody& body)
             body.SetSleeping(false);
         }
     };
-    acceptVelocity(body.velocity, entry.velocity, "velocity", [&](const btVector3& v) { object.setLinearVelocity(v); });
+    object.setLinearFactor(LinearFactor(body.constraints));
+    object.setAngularFactor(AngularFactor(body.constraints));
+    acceptVelocity(body.velocity, entry.velocity, "velocity",
+                   [&](const btVector3& v) { object.setLinearVelocity(v * object.getLinearFactor()); });
     acceptVelocity(body.angularVelocity, entry.angularVelocity, "angular velocity",
-                   [&](const btVector3& v) { object.setAngularVelocity(v); });
+                   [&](const btVector3& v) { object.setAngularVelocity(v * object.getAngularFactor()); });
 
     object.setGravity(body.useGravity ? ToBullet(gravity_) : btVector3(0, 0, 0));
 
@@ -691,6 +740,7 @@ void DynamicsWorld::SyncScene()
             PushBody(*entries_.at(id), *record->body.Get());
     if (ignoresDirty_)
         ApplyIgnoredPairs();
+    SyncJoints();
 }
 
 void DynamicsWorld::Refresh(int id, Member& member)
@@ -747,12 +797,6 @@ DynamicsWorld::Placement DynamicsWorld::PlacementOf(int id, Collider& collider, 
     } else if (part.kind == ShapeKind::Mesh) {
         part.extents = scale;
         part.meshVersion = fields.meshVersion;
-        const auto& meshCollider = static_cast<const MeshCollider&>(collider);
-        if (const PhysicMaterial* material = meshCollider.sharedMaterial.Get()) {
-            part.hasMaterial = true;
-            part.friction = material->dynamicFriction;
-            part.restitution = material->bounciness;
-        }
     } else {
         const float r = std::max(std::fabs(fields.dims.x) * std::max(scale.x, scale.z), 0.001f);
         const float h = std::fabs(fields.dims.y) * scale.y;
@@ -760,6 +804,11 @@ DynamicsWorld::Placement DynamicsWorld::PlacementOf(int id, Collider& collider, 
     }
     if (!IsFinite(part.extents) || !IsFinite(centre))
         return placement; // cannot be placed; it takes part again once finite
+    if (const PhysicMaterial* material = collider.sharedMaterial.Get()) {
+        part.hasMaterial = true;
+        part.friction = material->dynamicFriction;
+        part.restitution = material->bounciness;
+    }
 
     Rigidbody* nearest = collider.sceneObject()->GetComponentInParent<Rigidbody>();
     const bool nearestEnabled = nearest && nearest->isActiveAndEnabled();
@@ -901,8 +950,8 @@ void DynamicsWorld::Step(float delta)
             (object.getInvInertiaTensorWorld() * ToBullet(pending.torque) + ToBullet(pending.angularAcceleration)) * delta;
         if (!dv.isZero() || !dw.isZero())
             object.activate(true);
-        v = (v + dv) / (1.0f + entry->drag * delta);
-        w = (w + dw) / (1.0f + entry->angularDrag * delta);
+        v = (v + dv) / (1.0f + entry->drag * delta) * object.getLinearFactor();
+        w = (w + dw) / (1.0f + entry->angularDrag * delta) * object.getAngularFactor();
         object.setLinearVelocity(v);
         object.setAngularVelocity(w);
         pending = {};
@@ -912,7 +961,10 @@ void DynamicsWorld::Step(float delta)
             Entry& entry = *entries_.at(id);
             entry.stepVelocity = FromBullet(entry.object->getLinearVelocity());
         }
+    for (auto& [id, record] : joints_)
+        *record->feedback = btJointFeedback{};
     bullet_->world.stepSimulation(delta, 0, delta);
+    BreakJoints();
     for (auto& [id, record] : bodies_) {
         if (!record->inWorld)
             continue;
@@ -989,6 +1041,176 @@ std::vector<Contact3D> DynamicsWorld::Touching() const
     for (auto& [key, pair] : pairs)
         touching.push_back(std::move(pair));
     return touching;
+}
+
+void DynamicsWorld::Add(CharacterJoint& joint)
+{
+    auto& record = joints_[joint.GetInstanceID()];
+    if (!record)
+        record = std::make_unique<JointRecord>();
+    record->joint = &joint;
+}
+
+void DynamicsWorld::Remove(const CharacterJoint& joint)
+{
+    const auto record = joints_.find(joint.GetInstanceID());
+    if (record == joints_.end())
+        return;
+    Unjoin(*record->second);
+    joints_.erase(record);
+}
+
+bool DynamicsWorld::IsJoined(const CharacterJoint& joint) const
+{
+    const auto record = joints_.find(joint.GetInstanceID());
+    return record != joints_.end() && record->second->constraint != nullptr;
+}
+
+void DynamicsWorld::Unjoin(JointRecord& record)
+{
+    if (record.constraint)
+        bullet_->world.removeConstraint(record.constraint.get());
+    record.constraint.reset();
+    record.a = record.b = nullptr;
+}
+
+void DynamicsWorld::SyncJoints()
+{
+    for (auto& [id, record] : joints_)
+        SyncJoint(*record);
+}
+
+namespace {
+
+// The joint's frame in its body's space: the anchor, and the twist axis as x and the swing
+// axis (made normal to it) as z, so that Bullet's first swing span turns about the swing axis.
+// False when the axes give no frame and stand-ins were taken.
+bool JointFrame(const CharacterJoint& joint, btTransform& frame)
+{
+    bool sound = true;
+    Vector3 x = joint.axis;
+    if (!IsFinite(x) || x.SqrMagnitude() < 1e-10f) {
+        x = Vector3::right;
+        sound = false;
+    }
+    x = x.Normalized();
+    Vector3 z = IsFinite(joint.swingAxis) ? joint.swingAxis - x * Vector3::Dot(joint.swingAxis, x) : Vector3::zero;
+    if (z.SqrMagnitude() < 1e-10f) {
+        z = Vector3::Cross(x, std::fabs(x.y) < 0.9f ? Vector3::up : Vector3::forward);
+        sound = false;
+    }
+    z = z.Normalized();
+    const Vector3 y = Vector3::Cross(z, x);
+    const Transform& t = *joint.transform();
+    const Vector3 anchor = IsFinite(joint.anchor) ? joint.anchor : Vector3::zero;
+    const Vector3 origin = Quaternion::Inverse(t.rotation()) * (t.TransformPoint(anchor) - t.position());
+    frame.setBasis(btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z));
+    frame.setOrigin(ToBullet(origin));
+    return sound;
+}
+
+// A limit in radians within [lo, hi] degrees; one that is not finite counts as its bound.
+float Radians(float degrees, float lo, float hi)
+{
+    return std::isfinite(degrees) ? std::clamp(degrees, lo, hi) * kRadiansPerDegree : hi * kRadiansPerDegree;
+}
+
+} // namespace
+
+void DynamicsWorld::SyncJoint(JointRecord& record)
+{
+    CharacterJoint* joint = record.joint.Get();
+    if (!joint || record.broken)
+        return;
+    auto bulletBodyOf = [this](const Rigidbody* body) -> btRigidBody* {
+        if (!body)
+            return nullptr;
+        const auto found = bodies_.find(body->GetInstanceID());
+        if (found == bodies_.end() || !found->second->inWorld)
+            return nullptr;
+        const auto entry = entries_.find(body->GetInstanceID());
+        return entry != entries_.end() && entry->second->isBody ? entry->second->object.get() : nullptr;
+    };
+    Rigidbody* own = joint->sceneObject()->GetComponent<Rigidbody>();
+    btRigidBody* a = bulletBodyOf(own);
+    if (!own && !record.warnedNoBody) {
+        record.warnedNoBody = true;
+        Log::Warning("CharacterJoint: " + joint->sceneObject()->name() + " has no Rigidbody; the joint holds nothing",
+                     joint);
+    }
+    Rigidbody* connected = joint->connectedBody.Get();
+    btRigidBody* b = connected ? bulletBodyOf(connected) : &btTypedConstraint::getFixedBody();
+    if (connected == own)
+        b = nullptr; // a body joined to itself holds nothing
+    if (!a || !b) {
+        Unjoin(record);
+        return;
+    }
+    const int connectedId = connected ? connected->GetInstanceID() : 0;
+    const bool sameRest = record.hasRest && record.restConnected == connectedId && Same(record.restAnchor, joint->anchor) &&
+                          Same(record.restAxis, joint->axis) && Same(record.restSwingAxis, joint->swingAxis);
+    const bool sameLimits = record.low == joint->lowTwistLimit && record.high == joint->highTwistLimit &&
+                            record.swing1 == joint->swing1Limit && record.swing2 == joint->swing2Limit;
+    if (record.constraint && record.a == a && record.b == b && sameRest && sameLimits)
+        return;
+    Unjoin(record);
+
+    btTransform inA;
+    if (!JointFrame(*joint, inA) && !record.warnedAxes) {
+        record.warnedAxes = true;
+        Log::Warning("CharacterJoint: the axis " + joint->axis.ToString() + " and swing axis " +
+                         joint->swingAxis.ToString() + " of " + joint->sceneObject()->name() +
+                         " give no frame; stand-in axes are used",
+                     joint);
+    }
+    if (!sameRest) {
+        // The rest pose is where the two bodies stand now.
+        const btTransform world = a->getWorldTransform() * inA;
+        record.restInB = connected ? b->getWorldTransform().inverse() * world : world;
+        record.hasRest = true;
+        record.restConnected = connectedId;
+        record.restAnchor = joint->anchor;
+        record.restAxis = joint->axis;
+        record.restSwingAxis = joint->swingAxis;
+    }
+    record.low = joint->lowTwistLimit;
+    record.high = joint->highTwistLimit;
+    record.swing1 = joint->swing1Limit;
+    record.swing2 = joint->swing2Limit;
+    // Bullet's twist span is symmetric: the connected body's frame is turned to the middle of
+    // the two twist limits. Bullet counts the connected frame's turn against this body's,
+    // the same sense as the joint's twist.
+    const float low = Radians(record.low.limit, -180.0f, 180.0f);
+    const float high = std::max(low, Radians(record.high.limit, -180.0f, 180.0f));
+    btTransform inB = record.restInB;
+    inB.setBasis(inB.getBasis() * btMatrix3x3(btQuaternion(btVector3(1, 0, 0), (low + high) * 0.5f)));
+    record.constraint = std::make_unique<btConeTwistConstraint>(*a, *b, inA, inB);
+    record.constraint->setLimit(Radians(record.swing1.limit, 0.0f, 180.0f), Radians(record.swing2.limit, 0.0f, 180.0f),
+                                (high - low) * 0.5f);
+    record.constraint->setJointFeedback(record.feedback.get());
+    record.constraint->enableFeedback(true);
+    record.a = a;
+    record.b = b;
+    bullet_->world.addConstraint(record.constraint.get(), true);
+    a->activate(true);
+    if (connected)
+        b->activate(true);
+}
+
+void DynamicsWorld::BreakJoints()
+{
+    for (auto& [id, record] : joints_) {
+        CharacterJoint* joint = record->joint.Get();
+        if (!joint || !record->constraint)
+            continue;
+        const float force = record->feedback->m_appliedForceBodyA.length();
+        const float torque = record->feedback->m_appliedTorqueBodyA.length();
+        if (!(force > joint->breakForce) && !(torque > joint->breakTorque))
+            continue;
+        Unjoin(*record);
+        record->broken = true;
+        Object::Destroy(joint);
+    }
 }
 
 } // namespace Engine

@@ -19,6 +19,7 @@ class btTransform;
 
 namespace Engine {
 
+class CharacterJoint;
 class Collider;
 class Rigidbody;
 
@@ -27,10 +28,10 @@ class Rigidbody;
 // Colliders and bodies enter it when they are enabled on an active object and leave it when
 // disabled, deactivated or destroyed. Before each step and each query Sync brings it up to
 // date with the scene: a collider's owner (the nearest enabled Rigidbody on its object or an
-// ancestor), its shape (kind, size, centre, scale) and the poses. Each owner is one Bullet
-// body whose compound shape holds its colliders; a collider without a body is a static body
-// of its own; a trigger collider is always an object of its own that follows its transform
-// and exerts no force.
+// ancestor), its shape (kind, size, centre, scale), its surface (physics material) and the
+// poses. Each owner is one Bullet body whose compound shape holds its colliders; a collider
+// without a body is a static body of its own; a trigger collider is always an object of its
+// own that follows its transform and exerts no force.
 //
 // Sync keeps the world up to date by change, not by rebuilding it: each collider remembers
 // what its part was made from (its shape's fields and the local values of its transform and
@@ -52,6 +53,12 @@ class Rigidbody;
 // when one side has a body, a collision only when one side's body is dynamic, and not at all
 // when the two are told to ignore each other or share their body. A trigger collider on a
 // body is kept awake and in a filter group of its own, so it also meets static colliders.
+//
+// Character joints (character_joint.h) are Bullet cone-twist constraints between the Bullet
+// bodies of their two components. Sync builds them once both bodies stand in the world, and
+// again whenever one of those Bullet bodies is rebuilt (a constraint never outlives a body it
+// holds); the joint's rest frame, kept in the connected body's space, survives rebuilds.
+// After each step a joint whose force or torque exceeds its break values breaks.
 class DynamicsWorld {
 public:
     DynamicsWorld();
@@ -66,6 +73,10 @@ public:
     void Remove(const Collider& collider);
     void Add(Rigidbody& body);
     void Remove(const Rigidbody& body);
+    void Add(CharacterJoint& joint);
+    void Remove(const CharacterJoint& joint);
+    // Whether the joint holds its bodies now, as of the last Sync (for tests and tools).
+    bool IsJoined(const CharacterJoint& joint) const;
 
     // Whether the two colliders' objects pass through each other; see Physics::IgnoreCollision.
     void IgnoreCollision(const Collider& a, const Collider& b, bool ignore);
@@ -104,6 +115,7 @@ private:
     struct Member;
     struct Placement;
     struct BodyRecord;
+    struct JointRecord;
 
     // Sync without boxing the moved bodies again; Step's Bullet step boxes them.
     void SyncScene();
@@ -125,6 +137,13 @@ private:
     // Whether the body's pose is finite, after putting a known body back where it was.
     bool AcceptPose(int id, Rigidbody& body);
     void Detach(Entry& entry);
+    // Takes a joint's constraint out of Bullet; its rest frame is kept.
+    void Unjoin(JointRecord& record);
+    // Builds or rebuilds the constraints whose bodies or values changed.
+    void SyncJoints();
+    void SyncJoint(JointRecord& record);
+    // After a step: the joints whose force or torque passed their break values let go.
+    void BreakJoints();
     void ApplyIgnoredPairs();
     // The pairs of colliders touching after the step, unordered.
     std::vector<Contact3D> Touching() const;
@@ -133,6 +152,7 @@ private:
     std::unique_ptr<Bullet> bullet_;
     IdMap<std::unique_ptr<Member>> colliders_; // registered
     IdMap<std::unique_ptr<BodyRecord>> bodies_; // registered
+    IdMap<std::unique_ptr<JointRecord>> joints_; // registered
     IdMap<std::unique_ptr<Entry>> entries_; // by the owner's instance id
     std::set<int, std::greater<int>> dirty_; // owners to reconcile, in creation order
     // Counts the changes of which bodies colliders may belong to; a collider placed under an

@@ -1,4 +1,5 @@
 #include "engine/physics/character_controller.h"
+#include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -9,14 +10,15 @@ RTTR_REGISTRATION
     using namespace Engine;
     using Engine::Reflection::Class;
     using Engine::Reflection::Enum;
-    Class<Collider>("Engine.Collider").Field("isTrigger", &Collider::isTrigger);
+    Class<Collider>("Engine.Collider")
+        .Field("isTrigger", &Collider::isTrigger)
+        .Field("sharedMaterial", &Collider::sharedMaterial);
     Class<BoxCollider>("Engine.BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
     Class<SphereCollider>("Engine.SphereCollider")
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius);
     Class<MeshCollider>("Engine.MeshCollider")
         .Field("sharedMesh", &MeshCollider::sharedMesh)
-        .Field("sharedMaterial", &MeshCollider::sharedMaterial)
         .Field("convex", &MeshCollider::convex)
         .Field("smoothSphereCollisions", &MeshCollider::smoothSphereCollisions);
     Class<PhysicMaterial>("Engine.PhysicMaterial")
@@ -49,7 +51,34 @@ RTTR_REGISTRATION
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("velocity", &Rigidbody::velocity)
         .Field("angularVelocity", &Rigidbody::angularVelocity)
-        .Field("isKinematic", &Rigidbody::isKinematic);
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("constraints", &Rigidbody::constraints);
+    Enum<RigidbodyConstraints>("Engine.RigidbodyConstraints",
+                               {{"None", RigidbodyConstraints::None},
+                                {"FreezePositionX", RigidbodyConstraints::FreezePositionX},
+                                {"FreezePositionY", RigidbodyConstraints::FreezePositionY},
+                                {"FreezePositionZ", RigidbodyConstraints::FreezePositionZ},
+                                {"FreezeRotationX", RigidbodyConstraints::FreezeRotationX},
+                                {"FreezeRotationY", RigidbodyConstraints::FreezeRotationY},
+                                {"FreezeRotationZ", RigidbodyConstraints::FreezeRotationZ},
+                                {"FreezePosition", RigidbodyConstraints::FreezePosition},
+                                {"FreezeRotation", RigidbodyConstraints::FreezeRotation},
+                                {"FreezeAll", RigidbodyConstraints::FreezeAll}});
+    Class<SoftJointLimit>("Engine.SoftJointLimit")
+        .Field("limit", &SoftJointLimit::limit)
+        .Field("bounciness", &SoftJointLimit::bounciness)
+        .Field("contactDistance", &SoftJointLimit::contactDistance);
+    Class<CharacterJoint>("Engine.CharacterJoint")
+        .Field("connectedBody", &CharacterJoint::connectedBody)
+        .Field("anchor", &CharacterJoint::anchor)
+        .Field("axis", &CharacterJoint::axis)
+        .Field("swingAxis", &CharacterJoint::swingAxis)
+        .Field("lowTwistLimit", &CharacterJoint::lowTwistLimit)
+        .Field("highTwistLimit", &CharacterJoint::highTwistLimit)
+        .Field("swing1Limit", &CharacterJoint::swing1Limit)
+        .Field("swing2Limit", &CharacterJoint::swing2Limit)
+        .Field("breakForce", &CharacterJoint::breakForce)
+        .Field("breakTorque", &CharacterJoint::breakTorque);
     Enum<RigidbodyType2D>("Engine.RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
                                                      {"Kinematic", RigidbodyType2D::Kinematic},
                                                      {"Static", RigidbodyType2D::Static}});

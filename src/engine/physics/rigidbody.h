@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/force_mode.h"
+#include "engine/physics/rigidbody_constraints.h"
 
 namespace Engine {
 
@@ -29,6 +30,9 @@ public:
     bool isKinematic = false;
     Vector3 velocity = Vector3::zero;        // metres per second, world space
     Vector3 angularVelocity = Vector3::zero; // radians per second, world space
+    // The motions the simulation holds still, per world axis; a frozen axis keeps no
+    // velocity from forces, contacts, joints or code.
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
     // Forces in world space through the centre of mass, or in the body's local space.
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);

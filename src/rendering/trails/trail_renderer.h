@@ -15,6 +15,7 @@
 #include "engine/rendering/renderer.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/singletons/cached_component.h"
+#include "rendering/animation/texture_sheet.h"
 #include "rendering/trails/ribbon_triangles.h"
 #include "rendering/trails/trail.h"
 
@@ -194,9 +195,7 @@ public:
 
     void UpdateFrame()
     {
-        const int columns = TilesX();
-        frame = {static_cast<float>(currentFrame % columns) / static_cast<float>(columns),
-                 static_cast<float>(currentFrame / columns) / static_cast<float>(TilesY())};
+        frame = SheetFrame(currentFrame, TilesX(), TilesY());
     }
 
     // The scene-object pool took the object back.
