@@ -50,9 +50,8 @@ const ShaderProgram* ProgramOf(Material* material)
     const Shader* shader = material->shader();
     if (!shader)
         return nullptr;
-    const BuiltinShader* builtin = ShaderPrograms::Find(shader->name());
-    if (builtin && builtin->program)
-        return &builtin->program;
+    if (const ShaderProgram* program = ShaderPrograms::Find(shader->name()); program && *program)
+        return program;
     if (State().warnedWithoutProgram.insert(shader->name()).second)
         Log::Warning("Graphics: the shader '" + shader->name() +
                      "' has no CPU program; its blits copy the source");
