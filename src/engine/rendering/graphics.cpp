@@ -80,10 +80,7 @@ void Evaluate(Texture* source, RenderTexture* destination, Material* material, s
             context.uv = Vector2((static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h);
             result[i++] = program ? (*program)(context) : context.MeanOfTaps();
         }
-    i = 0;
-    for (int y = 0; y < destination->height(); ++y)
-        for (int x = 0; x < destination->width(); ++x)
-            destination->SetPixel(x, y, result[i++]);
+    destination->SetPixels(result);
 }
 
 } // namespace
