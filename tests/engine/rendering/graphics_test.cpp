@@ -252,6 +252,18 @@ TEST_F(GraphicsTest, EveryPassIsRecordedAndOutsideTheCpuPixelModeNoPixelIsMade)
     EXPECT_TRUE(Graphics::calls().empty());
 }
 
+TEST_F(GraphicsTest, TheRecordOfAGameThatNeverClearsItStaysBoundedAndKeepsTheLatest)
+{
+    Graphics::SetCpuPixels(false);
+    RenderTexture* a = RenderTexture::Create(4, 4);
+    RenderTexture* b = RenderTexture::Create(2, 2);
+    for (std::size_t i = 0; i < Graphics::maxRecordedCalls; ++i)
+        Graphics::Blit(a, a);
+    Graphics::Blit(a, b);
+    EXPECT_LE(Graphics::calls().size(), Graphics::maxRecordedCalls);
+    EXPECT_EQ(Graphics::calls().back().destination, b);
+}
+
 TEST_F(GraphicsTest, AShaderWithoutACpuProgramCopiesWithOneWarning)
 {
     Material* velocity = Material::Create(Shader::Find("Hidden/MotionBlur/SSVBMotionBlurVelocity"));

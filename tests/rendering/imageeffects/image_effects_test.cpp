@@ -128,6 +128,12 @@ TEST_F(ImageEffectTest, BlurHalvesThenInterpolatesAnEightByEightImage)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(out->GetPixel(x, y), Grey((along[x] + 8 * along[y]) * 4 / 255.0f)) << x << ", " << y;
     EXPECT_EQ(RenderTexture::temporaryLiveCount(), 0);
+
+    // An image one pixel wide keeps one pixel, without a complaint about a side of 0.
+    RenderTexture* thin = RenderTexture::Create(1, 8);
+    blur->OnRenderImage(source, thin);
+    blur->OnRenderImage(thin, thin);
+    EXPECT_EQ(log_.Count(LogType::Warning), 0);
 }
 
 TEST_F(ImageEffectTest, PixelationMakesBlocksOfTheTexelsUnderTheSmallTexelsCentres)
