@@ -1,9 +1,16 @@
 #include "engine/rendering/camera.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector4.h"
+#include "engine/rendering/camera_event.h"
+#include "engine/rendering/camera_render_pass.h"
+#include "engine/rendering/camera_render_phase.h"
+#include "engine/rendering/command_buffer.h"
+#include "engine/rendering/render_texture.h"
 #include "engine/rendering/screen.h"
+#include "engine/rendering/shader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +45,11 @@ std::vector<Camera*> Camera::allCameras()
     return out;
 }
 
-void Camera::OnEnable() { Enabled().emplace_back(this); }
+void Camera::OnEnable()
+{
+    CameraRenderPhase::Ensure();
+    Enabled().emplace_back(this);
+}
 
 void Camera::OnDisable()
 {
@@ -48,8 +59,9 @@ void Camera::OnDisable()
 
 Rect Camera::pixelRect() const
 {
-    const float width = static_cast<float>(Screen::width());
-    const float height = static_cast<float>(Screen::height());
+    const RenderTexture* target = targetTexture.Get();
+    const float width = static_cast<float>(target ? target->width() : Screen::width());
+    const float height = static_cast<float>(target ? target->height() : Screen::height());
     return Rect::MinMaxRect(Mathf::Clamp01(rect.xMin()) * width, Mathf::Clamp01(rect.yMin()) * height,
                             Mathf::Clamp01(rect.xMax()) * width, Mathf::Clamp01(rect.yMax()) * height);
 }
@@ -66,6 +78,8 @@ float Camera::aspect() const
 
 Matrix4x4 Camera::worldToCameraMatrix() const
 {
+    if (worldToCamera_)
+        return *worldToCamera_;
     // Camera space looks down -z, the object's forward axis down +z; its scale is ignored.
     const Matrix4x4 cameraToWorld = Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one);
     return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * cameraToWorld.Inverse();
@@ -73,6 +87,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const
 
 Matrix4x4 Camera::projectionMatrix() const
 {
+    if (projection_)
+        return *projection_;
     if (!orthographic)
         return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
     const float halfWidth = orthographicSize * aspect();
@@ -94,6 +110,65 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& position) const
     const Vector3 viewport = WorldToViewportPoint(position);
     const Rect pixels = pixelRect();
     return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Camera* Camera::current() { return CameraRenderPass::current(); }
+
+void Camera::Render() { CameraRenderPass::Render(*this); }
+
+bool Camera::RenderToCubemap(RenderTexture* cubemap)
+{
+    if (!cubemap || !cubemap->isCubemap) {
+        Log::Warning("Camera '" + name() + "': RenderToCubemap needs a cube map render texture");
+        return false;
+    }
+    CameraRenderPass::RenderCubemap(*this, *cubemap);
+    return true;
+}
+
+void Camera::SetReplacementShader(Shader* shader, const std::string& replacementTag)
+{
+    replacementShader_ = Handle<Shader>(shader);
+    replacementTag_ = replacementTag;
+}
+
+void Camera::ResetReplacementShader()
+{
+    replacementShader_ = nullptr;
+    replacementTag_.clear();
+}
+
+Shader* Camera::replacementShader() const { return replacementShader_.Get(); }
+
+void Camera::AddCommandBuffer(CameraEvent event, CommandBuffer* buffer)
+{
+    if (!buffer) {
+        Log::Warning("Camera '" + name() + "': no command list to add");
+        return;
+    }
+    commandBuffers_.emplace_back(event, Handle<CommandBuffer>(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer)
+{
+    std::erase_if(commandBuffers_, [&](const auto& entry) {
+        return !entry.second || (entry.first == event && entry.second.Get() == buffer);
+    });
+}
+
+std::vector<CommandBuffer*> Camera::GetCommandBuffers(CameraEvent event) const
+{
+    std::vector<CommandBuffer*> out;
+    for (const auto& [at, buffer] : commandBuffers_)
+        if (at == event && buffer)
+            out.push_back(buffer.Get());
+    return out;
+}
+
+int Camera::commandBufferCount() const
+{
+    return static_cast<int>(std::count_if(commandBuffers_.begin(), commandBuffers_.end(),
+                                          [](const auto& entry) { return static_cast<bool>(entry.second); }));
 }
 
 } // namespace Engine

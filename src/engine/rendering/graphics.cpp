@@ -50,9 +50,8 @@ const ShaderProgram* ProgramOf(Material* material)
     const Shader* shader = material->shader();
     if (!shader)
         return nullptr;
-    const BuiltinShader* builtin = ShaderPrograms::Find(shader->name());
-    if (builtin && builtin->program)
-        return &builtin->program;
+    if (const ShaderProgram* program = ShaderPrograms::Find(shader->name()); program && *program)
+        return program;
     if (State().warnedWithoutProgram.insert(shader->name()).second)
         Log::Warning("Graphics: the shader '" + shader->name() +
                      "' has no CPU program; its blits copy the source");
@@ -81,10 +80,7 @@ void Evaluate(Texture* source, RenderTexture* destination, Material* material, s
             context.uv = Vector2((static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h);
             result[i++] = program ? (*program)(context) : context.MeanOfTaps();
         }
-    i = 0;
-    for (int y = 0; y < destination->height(); ++y)
-        for (int x = 0; x < destination->width(); ++x)
-            destination->SetPixel(x, y, result[i++]);
+    destination->SetPixels(result);
 }
 
 } // namespace

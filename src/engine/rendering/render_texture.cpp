@@ -112,6 +112,22 @@ void RenderTexture::SetPixel(int x, int y, const Color& color, int face)
         pixels_[Index(x, y, face)] = Quantize(color, format_);
 }
 
+void RenderTexture::SetPixels(std::span<const Color> pixels, int face)
+{
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (pixels.size() != count || face < 0 || face >= faces()) {
+        Log::Warning("RenderTexture '" + name() + "': " + std::to_string(pixels.size()) + " pixels for face " +
+                         std::to_string(face) + " of a " + std::to_string(width_) + "x" + std::to_string(height_) +
+                         " texture; none is written",
+                     this);
+        return;
+    }
+    if (!EnsurePixels())
+        return;
+    std::transform(pixels.begin(), pixels.end(), pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, 0, face)),
+                   [&](const Color& c) { return Quantize(c, format_); });
+}
+
 void RenderTexture::Fill(const Color& color, int face)
 {
     if (!EnsurePixels())

@@ -7,6 +7,7 @@
 #include <rttr/registration_friend>
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -44,6 +45,9 @@ public:
     // Quantized to the format. Outside the texture nothing is written; outside the CPU-pixel
     // mode nothing is kept.
     void SetPixel(int x, int y, const Color& color, int face = 0);
+    // A whole face, row by row from the bottom, quantized; a list of another length than
+    // width x height is refused with a warning.
+    void SetPixels(std::span<const Color> pixels, int face = 0);
     // Every pixel of one face, or of all faces with face -1, set to the colour (quantized).
     void Fill(const Color& color, int face = -1);
     Color ReadTexel(int x, int y) const override { return GetPixel(x, y); }

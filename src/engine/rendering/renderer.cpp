@@ -1,14 +1,42 @@
 #include "engine/rendering/renderer.h"
 
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sorting_layers.h"
 #include "engine/core/transform.h"
 #include "engine/math/bounds_transform.h"
+#include "engine/rendering/camera_render_phase.h"
 #include "engine/rendering/mesh.h"
 
 #include <algorithm>
 
 namespace Engine {
+namespace {
+struct RendererList {
+    std::vector<Handle<Renderer>> enabled;
+};
+std::vector<Handle<Renderer>>& Enabled() { return Runtime::Current().Service<RendererList>().enabled; }
+} // namespace
+
+bool Renderer::isVisible() const { return seenInPhase_ != 0 && seenInPhase_ == CameraRenderPhase::serial(); }
+
+std::vector<Renderer*> Renderer::allEnabled()
+{
+    std::vector<Renderer*> out;
+    out.reserve(Enabled().size());
+    for (const Handle<Renderer>& renderer : Enabled())
+        if (Renderer* r = renderer.Get())
+            out.push_back(r);
+    return out;
+}
+
+void Renderer::OnEnable() { Enabled().emplace_back(this); }
+
+void Renderer::OnDisable()
+{
+    seenInPhase_ = 0;
+    std::erase_if(Enabled(), [this](const Handle<Renderer>& r) { return !r || r.Get() == this; });
+}
 
 int Renderer::sortingLayerValue() const { return SortingLayers::ValueForDrawing(sortingLayerName, this); }
 

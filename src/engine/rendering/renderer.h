@@ -5,6 +5,7 @@
 #include "engine/math/bounds.h"
 #include "engine/rendering/material.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ public:
     // empty box at the object's position.
     Bounds bounds() const;
 
+    // Whether a camera saw it (CameraRenderPass) in the render phase running or last run.
+    bool isVisible() const;
+    // The enabled renderers on active objects, in the order they were enabled.
+    static std::vector<Renderer*> allEnabled();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The first shared material, or null.
     Material* sharedMaterial() const;
     // Puts the material in the first place (the list gets one when it is empty).
@@ -52,10 +61,12 @@ public:
     void SetMaterials(const std::vector<Material*>& materials);
 
 private:
+    friend class CameraRenderPass;
     bool IsOwn(const Material* material) const;
     Material* OwnInstance(std::size_t index);
 
     std::vector<Handle<Material>> ownInstances_;
+    std::uint64_t seenInPhase_ = 0; // the render phase serial it was last seen in
 };
 
 class MeshRenderer : public Renderer {

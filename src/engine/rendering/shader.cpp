@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/rendering/shader_program.h"
 #include "engine/rendering/texture.h"
 
 #include <algorithm>
@@ -48,17 +47,6 @@ Shader* Shader::Find(const std::string& name)
     auto& library = Runtime::Current().Service<ShaderLibrary>();
     if (auto it = library.made.find(name); it != library.made.end() && it->second)
         return it->second.Get();
-    const auto make = [&](const std::vector<ShaderPropertyEntry>& properties,
-                          const std::map<std::string, std::string>& tags) {
-        auto* shader = DataAsset::Create<Shader>();
-        shader->SetName(name);
-        shader->properties_ = properties;
-        shader->tags_ = tags;
-        library.made[name] = Handle<Shader>(shader);
-        return shader;
-    };
-    if (const BuiltinShader* builtin = ShaderPrograms::Find(name))
-        return make(builtin->properties, builtin->tags);
     const auto* table = Resources::Load<ShaderTable>(std::string(ShaderTable::resourceName));
     if (!table) {
         if (!library.reportedMissingTable)
@@ -73,7 +61,12 @@ Shader* Shader::Find(const std::string& name)
             Log::Warning("Shader: no shader is named '" + name + "'");
         return nullptr;
     }
-    return make(entry->properties, entry->tags);
+    auto* shader = DataAsset::Create<Shader>();
+    shader->SetName(name);
+    shader->properties_ = entry->properties;
+    shader->tags_ = entry->tags;
+    library.made[name] = Handle<Shader>(shader);
+    return shader;
 }
 
 std::optional<ShaderPropertyType> Shader::PropertyType(std::string_view name) const

@@ -19,9 +19,9 @@ class Texture;
 class Shader : public DataAsset {
     RTTR_ENABLE(DataAsset)
 public:
-    // The engine's own shader of the name, or the one the table lists under it, made on
-    // first use and the same object afterwards; null for any other name, with a warning
-    // the first time the name is asked for.
+    // The shader the table lists under the name, made on first use and the same object
+    // afterwards; null for a name the table does not list, with a warning the first time
+    // the name is asked for.
     static Shader* Find(const std::string& name);
 
     const std::vector<ShaderPropertyEntry>& properties() const { return properties_; }

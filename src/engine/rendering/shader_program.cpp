@@ -5,7 +5,8 @@
 #include "engine/rendering/texture.h"
 
 #include <algorithm>
-#include <deque>
+#include <map>
+#include <string>
 #include <mutex>
 
 namespace Engine {
@@ -39,36 +40,13 @@ Color MotionBlurComposite(const ShaderProgramContext& context)
     return sum / static_cast<float>(samples);
 }
 
-std::deque<BuiltinShader> Builtins()
-{
-    std::deque<BuiltinShader> made;
-    const ShaderPropertyEntry mainTexture{"_MainTex", ShaderPropertyType::Texture};
-    made.push_back({"Hidden/BlurEffectConeTap",
-                    {mainTexture},
-                    {},
-                    [](const ShaderProgramContext& c) { return c.MeanOfTaps(); }});
-    made.push_back({"Hidden/MotionBlur/SSVBMotionBlur",
-                    {mainTexture,
-                     {"_VelocityBuffer", ShaderPropertyType::Texture},
-                     {"VelocityScale", ShaderPropertyType::Float},
-                     {"MaxVelocity", ShaderPropertyType::Float},
-                     {"NumberOfSamples", ShaderPropertyType::Int}},
-                    {},
-                    MotionBlurComposite});
-    // Drawn only through camera renders, which are recorded and not rasterized.
-    made.push_back({"Hidden/MotionBlur/SSVBMotionBlurVelocity",
-                    {{"ModelViewProjection", ShaderPropertyType::Matrix},
-                     {"_Previous_MV", ShaderPropertyType::Matrix},
-                     {"CameraFarClip", ShaderPropertyType::Float}},
-                    {{"RenderType", "Opaque"}},
-                    nullptr});
-    return made;
-}
-
-// A deque, so that entries found stay where they are when more are added.
 struct Registry {
-    std::deque<BuiltinShader> shaders = Builtins();
     std::mutex mutex;
+    // A map keeps the programs found where they are when more are added.
+    std::map<std::string, ShaderProgram, std::less<>> programs{
+        {"Hidden/BlurEffectConeTap", [](const ShaderProgramContext& c) { return c.MeanOfTaps(); }},
+        {"Hidden/MotionBlur/SSVBMotionBlur", MotionBlurComposite},
+    };
 };
 
 Registry& TheRegistry()
@@ -99,25 +77,19 @@ Color ShaderProgramContext::MeanOfTaps() const
     return sum / static_cast<float>(taps.size());
 }
 
-const BuiltinShader* ShaderPrograms::Find(std::string_view name)
+const ShaderProgram* ShaderPrograms::Find(std::string_view name)
 {
     auto& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    const auto found = std::find_if(registry.shaders.begin(), registry.shaders.end(),
-                                    [&](const BuiltinShader& s) { return s.name == name; });
-    return found == registry.shaders.end() ? nullptr : &*found;
+    const auto found = registry.programs.find(name);
+    return found == registry.programs.end() ? nullptr : &found->second;
 }
 
-void ShaderPrograms::Register(BuiltinShader shader)
+void ShaderPrograms::Register(std::string name, ShaderProgram program)
 {
     auto& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    const auto found = std::find_if(registry.shaders.begin(), registry.shaders.end(),
-                                    [&](const BuiltinShader& s) { return s.name == shader.name; });
-    if (found != registry.shaders.end())
-        *found = std::move(shader);
-    else
-        registry.shaders.push_back(std::move(shader));
+    registry.programs[std::move(name)] = std::move(program);
 }
 
 } // namespace Engine

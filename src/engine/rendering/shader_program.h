@@ -2,14 +2,11 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
-#include "engine/rendering/shader_table.h"
 
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
@@ -36,23 +33,17 @@ struct ShaderProgramContext {
 // Computes one destination texel.
 using ShaderProgram = std::function<Color(const ShaderProgramContext&)>;
 
-// A shader the engine itself provides: its properties, tags and CPU program.
-struct BuiltinShader {
-    std::string name;
-    std::vector<ShaderPropertyEntry> properties;
-    std::map<std::string, std::string> tags;
-    ShaderProgram program;
-};
-
-// The engine's own shaders by registered name, found beside the authored shader table:
-// "Hidden/BlurEffectConeTap", "Hidden/MotionBlur/SSVBMotionBlur" and
-// "Hidden/MotionBlur/SSVBMotionBlurVelocity". A drawing backend runs the same passes under
-// the same names and can compare itself with the programs here.
+// The CPU programs of the shaders, by the shaders' registered names (their properties and
+// tags are authored in the shader table): "Hidden/BlurEffectConeTap" and
+// "Hidden/MotionBlur/SSVBMotionBlur". The velocity pass "Hidden/MotionBlur/SSVBMotionBlurVelocity"
+// draws only in camera renders, which are recorded, and has none. A drawing backend runs the
+// same passes under the same names and can compare itself with the programs here.
 class ShaderPrograms {
 public:
-    static const BuiltinShader* Find(std::string_view name);
+    // Null for a name without a program.
+    static const ShaderProgram* Find(std::string_view name);
     // Adds or replaces one, for the process's life.
-    static void Register(BuiltinShader shader);
+    static void Register(std::string name, ShaderProgram program);
 };
 
 } // namespace Engine

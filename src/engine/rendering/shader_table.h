@@ -32,7 +32,7 @@ struct ShaderEntry {
 
 // The authored list of the game's shaders and the properties each takes, the resource
 // "ShaderTable". Shaders are found by name in it; the programs themselves belong to the
-// drawing backend. The engine's own shaders are not listed here (shader_program.h).
+// drawing backend and, for the CPU-pixel mode, to ShaderPrograms.
 class ShaderTable : public DataAsset {
     RTTR_ENABLE(DataAsset)
 public:

@@ -1,11 +1,16 @@
+#include "engine/core/handle_types.h"
 #include "engine/reflection/registration.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/shader.h"
 #include "rendering/imageeffects/reflection_fx.h"
+#include "rendering/imageeffects/reflective_object.h"
+#include "rendering/imageeffects/refraction.h"
 
 RTTR_REGISTRATION
 {
     using Engine::Reflection::Class;
     using Engine::Reflection::Enum;
-    using Qor::Rendering::ReflectionFx;
+    using namespace Qor::Rendering;
     Enum<ReflectionFx::Quality>("Qor.Rendering.ReflectionFx.Quality",
                                 {{"Low", ReflectionFx::Quality::Low},
                                  {"Medium", ReflectionFx::Quality::Medium},
@@ -13,5 +18,22 @@ RTTR_REGISTRATION
                                  {"Ultra", ReflectionFx::Quality::Ultra}});
     Class<ReflectionFx>("Qor.Rendering.ReflectionFx")
         .Field("quality", &ReflectionFx::quality)
-        .Field("updateQuality", &ReflectionFx::updateQuality);
+        .Field("updateQuality", &ReflectionFx::updateQuality)
+        .Field("reflectionMask", &ReflectionFx::reflectionMask)
+        .Field("reflectiveMaterials", &ReflectionFx::reflectiveMaterials)
+        .Field("replacementShader", &ReflectionFx::replacementShader)
+        .Field("clearColor", &ReflectionFx::clearColor)
+        .Field("reflectionSampler", &ReflectionFx::reflectionSampler)
+        .Field("clipPlaneOffset", &ReflectionFx::clipPlaneOffset);
+    Class<ReflectiveObject>("Qor.Rendering.ReflectiveObject");
+    Enum<Engine::BuiltinRenderTextureType>("Engine.BuiltinRenderTextureType",
+                                           {{"CurrentActive", Engine::BuiltinRenderTextureType::CurrentActive},
+                                            {"CameraTarget", Engine::BuiltinRenderTextureType::CameraTarget}});
+    Class<Refraction>("Qor.Rendering.Refraction")
+        .Field("cameraEvent", &Refraction::cameraEvent)
+        .Field("samplerName", &Refraction::samplerName)
+        .Field("shader", &Refraction::shader)
+        .Field("target", &Refraction::target)
+        .Method("OnWillRenderObject", &Refraction::OnWillRenderObject);
+    Engine::HandleTypes::Register<ReflectionFx>();
 }

@@ -252,6 +252,18 @@ TEST_F(GraphicsTest, EveryPassIsRecordedAndOutsideTheCpuPixelModeNoPixelIsMade)
     EXPECT_TRUE(Graphics::calls().empty());
 }
 
+TEST_F(GraphicsTest, TheRecordOfAGameThatNeverClearsItStaysBoundedAndKeepsTheLatest)
+{
+    Graphics::SetCpuPixels(false);
+    RenderTexture* a = RenderTexture::Create(4, 4);
+    RenderTexture* b = RenderTexture::Create(2, 2);
+    for (std::size_t i = 0; i < Graphics::maxRecordedCalls; ++i)
+        Graphics::Blit(a, a);
+    Graphics::Blit(a, b);
+    EXPECT_LE(Graphics::calls().size(), Graphics::maxRecordedCalls);
+    EXPECT_EQ(Graphics::calls().back().destination, b);
+}
+
 TEST_F(GraphicsTest, AShaderWithoutACpuProgramCopiesWithOneWarning)
 {
     Material* velocity = Material::Create(Shader::Find("Hidden/MotionBlur/SSVBMotionBlurVelocity"));
@@ -263,18 +275,38 @@ TEST_F(GraphicsTest, AShaderWithoutACpuProgramCopiesWithOneWarning)
     EXPECT_EQ(log_.Count(LogType::Warning), 1);
 }
 
-TEST_F(GraphicsTest, ABuiltInProgramIsCallableOnItsOwn)
+TEST_F(GraphicsTest, TheShadersOfTheImageEffectsAreInTheGamesTableWithTheirPrograms)
 {
-    const BuiltinShader* coneTap = ShaderPrograms::Find("Hidden/BlurEffectConeTap");
+    Shader* velocity = Shader::Find("Hidden/MotionBlur/SSVBMotionBlurVelocity");
+    ASSERT_NE(velocity, nullptr);
+    EXPECT_EQ(velocity->GetTag("RenderType"), "Opaque");
+    EXPECT_EQ(velocity->PropertyType("ModelViewProjection"), ShaderPropertyType::Matrix);
+    EXPECT_EQ(velocity->PropertyType("_Previous_MV"), ShaderPropertyType::Matrix);
+    EXPECT_EQ(velocity->PropertyType("CameraFarClip"), ShaderPropertyType::Float);
+    Shader* composite = Shader::Find("Hidden/MotionBlur/SSVBMotionBlur");
+    ASSERT_NE(composite, nullptr);
+    EXPECT_EQ(composite->PropertyType("NumberOfSamples"), ShaderPropertyType::Int);
+    EXPECT_EQ(composite->PropertyType("_VelocityBuffer"), ShaderPropertyType::Texture);
+    EXPECT_NE(Shader::Find("Hidden/BlurEffectConeTap"), nullptr);
+    EXPECT_NE(ShaderPrograms::Find("Hidden/MotionBlur/SSVBMotionBlur"), nullptr);
+    EXPECT_EQ(ShaderPrograms::Find("Hidden/MotionBlur/SSVBMotionBlurVelocity"), nullptr);
+    EXPECT_EQ(log_.Count(LogType::Warning), 0);
+
+    EXPECT_EQ(Shader::Find("Hidden/BlurEffectConeTapp"), nullptr);
+    EXPECT_TRUE(log_.Contains("Shader: no shader is named 'Hidden/BlurEffectConeTapp'"));
+}
+
+TEST_F(GraphicsTest, AProgramIsCallableOnItsOwn)
+{
+    const ShaderProgram* coneTap = ShaderPrograms::Find("Hidden/BlurEffectConeTap");
     ASSERT_NE(coneTap, nullptr);
-    ASSERT_TRUE(coneTap->program);
     RenderTexture* source = Image({{0, 2, 4, 6}}, FilterMode::Point);
     const std::array<Vector2, 2> taps{Vector2(-1, 0), Vector2(1, 0)};
     ShaderProgramContext context;
     context.source = source;
     context.uv = {2.5f / 4.0f, 0.5f};
     context.taps = taps;
-    EXPECT_FLOAT_EQ(coneTap->program(context).r, 4.0f); // (2 + 6) / 2
+    EXPECT_FLOAT_EQ((*coneTap)(context).r, 4.0f); // (2 + 6) / 2
     EXPECT_EQ(ShaderPrograms::Find("Hidden/Nothing"), nullptr);
 }
 

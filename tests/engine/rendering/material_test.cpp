@@ -181,25 +181,11 @@ TEST_F(MaterialTest, IntVectorAndMatrixPropertiesAreTakenByKindWithTheirDefaults
     EXPECT_EQ(material->mainTextureScale(), Vector2(2, 3));
 }
 
-TEST_F(MaterialTest, ShadersCarryTheirTagsAndTheEnginesOwnShadersAreFoundBesideTheTable)
+TEST_F(MaterialTest, ShadersCarryTheirAuthoredTags)
 {
     EXPECT_EQ(Shader::Find("Test/Values")->GetTag("RenderType"), "Transparent");
     EXPECT_EQ(Shader::Find("Test/Values")->GetTag("Queue"), "");
     EXPECT_EQ(Shader::Find("Test/Lit")->GetTag("RenderType"), "");
-
-    Shader* velocity = Shader::Find("Hidden/MotionBlur/SSVBMotionBlurVelocity");
-    ASSERT_NE(velocity, nullptr);
-    EXPECT_EQ(velocity->GetTag("RenderType"), "Opaque");
-    EXPECT_EQ(velocity->PropertyType("_Previous_MV"), ShaderPropertyType::Matrix);
-    Shader* composite = Shader::Find("Hidden/MotionBlur/SSVBMotionBlur");
-    ASSERT_NE(composite, nullptr);
-    EXPECT_EQ(composite->PropertyType("NumberOfSamples"), ShaderPropertyType::Int);
-    EXPECT_EQ(composite->PropertyType("_VelocityBuffer"), ShaderPropertyType::Texture);
-    EXPECT_NE(Shader::Find("Hidden/BlurEffectConeTap"), nullptr);
-    EXPECT_EQ(log_.Count(LogType::Warning), 3); // the table's own three
-
-    EXPECT_EQ(Shader::Find("Hidden/BlurEffectConeTapp"), nullptr);
-    EXPECT_TRUE(log_.Contains("Shader: no shader is named 'Hidden/BlurEffectConeTapp'"));
 }
 
 } // namespace

@@ -57,6 +57,16 @@ TEST_F(RenderTextureTest, PixelsAreKeptOnlyInTheCpuPixelMode)
     EXPECT_EQ(texture->GetPixel(4, 1), Color::clear); // outside reads clear
     texture->SetPixel(-1, 0, Color::red);
     EXPECT_EQ(log_.Count(LogType::Warning), 1);
+
+    // A whole face at once, quantized; a list of the wrong length changes nothing.
+    RenderTexture* row = RenderTexture::Create(2, 1, 0, RenderTextureFormat::RGB565);
+    const Color two[] = {Color(1, 0, 0, 0.2f), Color::blue};
+    row->SetPixels(two);
+    EXPECT_EQ(row->GetPixel(0, 0), Color::red);
+    EXPECT_EQ(row->GetPixel(1, 0), Color::blue);
+    row->SetPixels(std::span<const Color>(two, 1));
+    EXPECT_EQ(row->GetPixel(0, 0), Color::red);
+    EXPECT_EQ(log_.Count(LogType::Warning), 2);
 }
 
 TEST_F(RenderTextureTest, ACubeMapKeepsSixFacesApart)
