@@ -38,6 +38,7 @@ void Record(GraphicsCall::Kind kind, Texture* source, RenderTexture* destination
     call.destinationWidth = destination ? destination->width() : Screen::width();
     call.destinationHeight = destination ? destination->height() : Screen::height();
     call.shader = Handle<Shader>(IsAlive(material) ? material->shader() : nullptr);
+    call.material = Handle<Material>(IsAlive(material) ? material : nullptr);
     call.tapCount = taps.size();
     std::copy_n(taps.begin(), std::min(taps.size(), GraphicsCall::maxRecordedTaps), call.taps.begin());
 }

@@ -29,6 +29,9 @@ struct GraphicsCall {
     int destinationWidth = 0;
     int destinationHeight = 0;
     Handle<Shader> shader; // the material's; null without one
+    // The material itself, so a backend that runs the pass later reads its properties (a
+    // material changed after the pass is read as it is then).
+    Handle<Material> material;
     std::array<Vector2, maxRecordedTaps> taps{};
     std::size_t tapCount = 0; // the taps given, of which the first maxRecordedTaps are kept
 

@@ -31,8 +31,8 @@ int GlPassReplay::Run(std::span<const GraphicsCall> calls)
                 drawn_.erase(destination->GetInstanceID());
             continue;
         }
-        Material* material = nullptr;
-        if (Shader* shader = call.shader.Get()) {
+        Material* material = call.material.Get();
+        if (Shader* shader = call.shader.Get(); shader && !material) {
             Handle<Material>& made = materials_[shader->GetInstanceID()];
             if (!made)
                 made = Handle<Material>(Material::Create(shader));

@@ -401,4 +401,32 @@ TEST_P(GlRecordedPassTest, TheFramesRecordedPassesRunOnceOnTheGpuFromPicturesOnl
 
 INSTANTIATE_TEST_SUITE_P(CpuPixels, GlRecordedPassTest, ::testing::Bool());
 
+// A recorded pass runs with its material's own properties: the motion blur smears the picture
+// along the velocity buffer the material names, where the shader's defaults would only copy.
+TEST_F(GlFrameRendererTest, ARecordedPassReadsItsMaterialsProperties)
+{
+    Texture2D* picture = Texture2D::Create(2, 1);
+    picture->SetPixel(0, 0, Color::red);
+    picture->SetPixel(1, 0, Color::green);
+    picture->Apply();
+    picture->filterMode = FilterMode::Point;
+    Texture2D* velocity = Texture2D::Create(1, 1);
+    velocity->SetPixel(0, 0, Color(0.5f, 0.0f, 0.0f, 1.0f)); // half the image to the right
+    velocity->Apply();
+    Material* blur = Material::Create(Shader::Find("Hidden/MotionBlur/SSVBMotionBlur"));
+    ASSERT_NE(blur, nullptr);
+    blur->SetTexture("_VelocityBuffer", velocity);
+    blur->SetFloat("VelocityScale", 1.0f);
+    blur->SetFloat("MaxVelocity", 1000.0f);
+    blur->SetInt("NumberOfSamples", 8);
+
+    Graphics::Blit(picture, nullptr, blur);
+    Draw();
+
+    // Just left of the middle the samples reach both halves of the picture.
+    const Color32 smeared = At(width / 2 - 4, height / 2);
+    EXPECT_GT(smeared.r, 40) << "red " << int(smeared.r);
+    EXPECT_GT(smeared.g, 40) << "green " << int(smeared.g);
+}
+
 } // namespace
