@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -41,7 +42,8 @@ SceneObject* SceneObjectTemplates::Load(const std::string& name)
     if (cache.misses.contains(name))
         return nullptr;
     const std::string file = "templates/" + name + ".json";
-    const auto node = IsSafeName(name) ? Content::ReadJson(file) : std::nullopt;
+    const bool present = IsSafeName(name) && std::filesystem::exists(Content::Path(file));
+    const auto node = present ? Content::ReadJson(file) : std::nullopt;
     if (!node || !node->is_object()) {
         Log::Error("SceneObjectTemplates: '" + file + "' is missing or holds no object; the template is left empty");
         cache.misses.insert(name);

@@ -39,12 +39,6 @@ Engine::Routine EndAtOnce() { co_return; }
 
 bool EffectComponent::IsPlaying() const { return playbackCoroutine && !playbackCoroutine->IsPaused(); }
 
-void EffectComponent::Awake()
-{
-    // Runs again each time the pool hands the carrier out; it only fills the caches.
-    CachedComponent::Awake();
-}
-
 void EffectComponent::Play(EffectSettings* effectSettings, Completion onCompleted)
 {
     const std::uint64_t generation = ++playbackGeneration;

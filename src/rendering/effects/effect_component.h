@@ -63,7 +63,6 @@ public:
     void OnReturnedToPool();
     void OnParentBeingDestroyed();
 
-    void Awake() override;
     void OnDestroy() override;
 
 private:

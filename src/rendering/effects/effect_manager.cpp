@@ -9,6 +9,7 @@
 #include "rendering/effects/effect_component.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Qor::EffectSystem {
 
@@ -47,7 +48,10 @@ void EffectManager::Initialize()
         return;
     SceneObject* root = SceneObject::Create("_EffectManager");
     Engine::SceneManager::DontDestroyOnLoad(root);
-    root->SetHideFlags(debug ? Engine::NotEditable : Engine::HideInHierarchy | Engine::NotEditable);
+    std::uint32_t flags = Engine::NotEditable;
+    if (!debug)
+        flags |= Engine::HideInHierarchy;
+    root->SetHideFlags(flags);
     effectManagerInstance = root;
 
     SceneObject* carrier = SceneObject::Create("_EffectInstance");

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"LoopLast", LoopType::SequenceLoopLast, 4, {"e0", "e1", "e3"}, true},
                       SequenceCase{"LoopLastOfOne", LoopType::SequenceLoopLast, 1, {"e0", "e0"}, true},
                       SequenceCase{"Looping", LoopType::Sequence, 3, {"e0", "e1", "e2", "e0", "e1"}, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(EffectComponentTest, ATimeOutHoldsTheCarrierForTheDelayPlusTheTime)
 {
