@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/transform.h"
+#include "foundation/extensions/scene_object_extension.h"
 #include "foundation/singletons/exceptions.h"
 
 using namespace EffectTests;
@@ -138,6 +139,28 @@ TEST_F(EffectManagerTest, ACarrierGivenBackRaisesOnRecycledOnceAndKeepsNothingOf
     Frames(60, 0.05f);
     EXPECT_TRUE(InPool(carrier));
     EXPECT_EQ(recycled, 1);
+}
+
+TEST_F(EffectManagerTest, DestroyingTheParentStopsTheCarrierAndReportsItOnce)
+{
+    EffectSettings* settings = Settings("Held", 1, LoopType::Effect, PickType::Sequence, Shows::Particles);
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Cat");
+    EffectComponent* carrier = manager->Play(settings, parent);
+    ASSERT_NE(carrier, nullptr);
+    int stopped = 0;
+    int destroyed = 0;
+    carrier->OnStopped.Add([&](EffectComponent*) { ++stopped; });
+    carrier->OnDestroyed.Add([&](EffectComponent*) { ++destroyed; });
+
+    Qor::Extensions::SceneObjectExtension::Destroy(parent);
+    EXPECT_FALSE(carrier->IsRunning());
+    EXPECT_EQ(manager->PlaybackCount(settings), 0);
+    Frames(3);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(manager->PlaybackCount(settings), 0);
+    for (const auto& line : log_.Messages())
+        EXPECT_EQ(line.type, Engine::LogType::Log) << line.message;
 }
 
 TEST_F(EffectManagerTest, PlayingNeedsTheRunningGame)
