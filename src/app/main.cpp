@@ -11,6 +11,8 @@
 #include "foundation/verifier/asset_verifier.h"
 #include "online/ads/ad_mediation_settings.h"
 #include "online/social/games_service_plugin.h"
+#include "rendering/effects/effect_component.h"
+#include "rendering/effects/effect_manager.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -109,6 +112,18 @@ int main(int argc, char** argv)
     Engine::Log::Info(Engine::Application::productName() + " " + Engine::Application::version() + ": loading '" +
                       scenes.front() + "'");
     Engine::SceneManager::LoadScene(scenes.front());
+    // The effect the player settings name plays once the first scene is there.
+    const std::string startupEffect = Qor::Platform::RuntimePlayerSettings::Get("startupEffect");
+    bool startupEffectPlayed = startupEffect.empty();
+    Engine::SceneManager::AddSceneLoaded([&](Engine::Scene&, Engine::LoadSceneMode) {
+        if (std::exchange(startupEffectPlayed, true))
+            return;
+        Qor::EffectSystem::EffectManager* effects = Qor::EffectSystem::EffectManager::Instance();
+        if (effects && effects->Play(startupEffect))
+            Engine::Log::Info("mewsly: playing the effect '" + startupEffect + "'");
+        else
+            Engine::Log::Warning("mewsly: the effect '" + startupEffect + "' could not be played");
+    });
     runtime.AddPhaseHook(Engine::FramePhase::Destroy, [&] {
         if (stopRequested || (frames >= 0 && runtime.time().frameCount >= frames))
             Engine::Application::Quit();

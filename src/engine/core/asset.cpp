@@ -5,6 +5,8 @@
 #include "engine/core/handle_types.h"
 #include "engine/core/log.h"
 #include "engine/core/object_copy.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_object_templates.h"
 #include "engine/reflection/json_fields.h"
 
 #include <nlohmann/json.hpp>
@@ -149,6 +151,9 @@ rttr::variant Resources::ResolveAssetReference(const rttr::type& handleType, con
     const HandleTypeInfo* info = HandleTypes::Find(handleType);
     if (!info || !reference.is_object())
         return {};
+    if (auto named = reference.find("template"); named != reference.end() && named->is_string() &&
+                                                 info->targetType.is_derived_from<SceneObject>())
+        return info->make(SceneObjectTemplates::Load(named->get<std::string>()));
     auto asset = reference.find("asset");
     if (asset == reference.end() || !asset->is_string())
         return {};

@@ -72,7 +72,8 @@ public:
     // when it is not loaded.
     static std::vector<InlineAsset> InlineAssets(const std::string& name);
     // Resolves an authored reference {"asset": "<name>"} for a field of the given handle
-    // type; an empty variant when it cannot.
+    // type, or {"template": "<name>"} for a scene-object field (scene_object_templates.h);
+    // an empty variant when it cannot.
     static rttr::variant ResolveAssetReference(const rttr::type& handleType, const nlohmann::json& reference);
     // Forgets cached misses and destroyed assets.
     static void ClearCache();
