@@ -141,7 +141,9 @@ TEST_F(EffectManagerTest, ACarrierGivenBackRaisesOnRecycledOnceAndKeepsNothingOf
     EXPECT_EQ(recycled, 1);
 }
 
-TEST_F(EffectManagerTest, DestroyingTheParentStopsTheCarrierAndReportsItOnce)
+// The parent's destruction stops the carrier first, so the carrier goes back to the pool
+// before its parent is gone: it is reported stopped once and survives for the next playback.
+TEST_F(EffectManagerTest, DestroyingTheParentStopsTheCarrierAndGivesItBack)
 {
     EffectSettings* settings = Settings("Held", 1, LoopType::Effect, PickType::Sequence, Shows::Particles);
     Engine::SceneObject* parent = Engine::SceneObject::Create("Cat");
@@ -157,7 +159,9 @@ TEST_F(EffectManagerTest, DestroyingTheParentStopsTheCarrierAndReportsItOnce)
     EXPECT_EQ(manager->PlaybackCount(settings), 0);
     Frames(3);
     EXPECT_EQ(stopped, 1);
-    EXPECT_EQ(destroyed, 1);
+    ASSERT_TRUE(Engine::IsAlive(carrier));
+    EXPECT_TRUE(InPool(carrier));
+    EXPECT_EQ(destroyed, 0);
     EXPECT_EQ(manager->PlaybackCount(settings), 0);
     for (const auto& line : log_.Messages())
         EXPECT_EQ(line.type, Engine::LogType::Log) << line.message;
