@@ -44,7 +44,8 @@ RTTR_REGISTRATION
         .Field("depth", &Camera::depth)
         .Field("rect", &Camera::rect)
         .Field("renderingPath", &Camera::renderingPath)
-        .Field("useOcclusionCulling", &Camera::useOcclusionCulling);
+        .Field("useOcclusionCulling", &Camera::useOcclusionCulling)
+        .Field("depthTextureMode", &Camera::depthTextureMode);
 
     Enum<ShaderPropertyType>("Engine.ShaderPropertyType", {{"Color", ShaderPropertyType::Color},
                                                            {"Float", ShaderPropertyType::Float},
@@ -103,4 +104,5 @@ RTTR_REGISTRATION
     HandleTypes::Register<Texture2D>();
     HandleTypes::Register<Material>();
     HandleTypes::Register<Sprite>();
+    HandleTypes::Register<Camera>();
 }
