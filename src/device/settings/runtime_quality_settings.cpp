@@ -58,30 +58,51 @@ std::size_t RuntimeQualitySettings::EntryIndex(int level) const
     return std::min(static_cast<std::size_t>(level), customQualitySettings.size() - 1);
 }
 
+QualityLevelChoice QualityLevelChoice::Make(int reportedFillRate, int shaderLevel, int processorCount,
+                                            int graphicsMemorySize, int width, int height, int levelCount)
+{
+    QualityLevelChoice choice;
+    choice.width = width;
+    choice.height = height;
+    choice.fill = reportedFillRate >= 0 ? reportedFillRate : Budget(shaderLevel, processorCount, graphicsMemorySize);
+    choice.need = PixelFactor(width, height);
+    const auto& requirements = RuntimeQualitySettings::qualityRequirements;
+    const int last = std::min(levelCount - 1, static_cast<int>(requirements.size()) - 1);
+    while (choice.level < last &&
+           choice.need * static_cast<float>(requirements[static_cast<std::size_t>(choice.level) + 1]) <
+               static_cast<float>(choice.fill))
+        ++choice.level;
+    return choice;
+}
+
+QualityLevelChoice QualityLevelChoice::ForDevice(int reportedFillRate)
+{
+    return Make(reportedFillRate, Engine::SystemInfo::graphicsShaderLevel(), Engine::SystemInfo::processorCount(),
+                Engine::SystemInfo::graphicsMemorySize(), Engine::Screen::width(), Engine::Screen::height(),
+                static_cast<int>(Engine::QualitySettings::names().size()));
+}
+
+std::string QualityLevelChoice::Describe() const
+{
+    const auto& names = Engine::QualitySettings::names();
+    const std::string levelName =
+        level < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(level)] : std::to_string(level);
+    return fmt::format("{0}x{1} need {2} has {3} = {4} level", width, height, need, fill, levelName);
+}
+
 int RuntimeQualitySettings::ChooseQualityLevel(int shaderLevel, int processorCount, int graphicsMemorySize, int width,
                                                int height, int levelCount)
 {
-    const int budget = Budget(shaderLevel, processorCount, graphicsMemorySize);
-    const float pixelFactor = PixelFactor(width, height);
-    const int last = std::min(levelCount - 1, static_cast<int>(qualityRequirements.size()) - 1);
-    int level = 0;
-    while (level < last && pixelFactor * static_cast<float>(qualityRequirements[level + 1]) < static_cast<float>(budget))
-        ++level;
-    return level;
+    return QualityLevelChoice::Make(-1, shaderLevel, processorCount, graphicsMemorySize, width, height, levelCount)
+        .level;
 }
 
 void RuntimeQualitySettings::AutoChooseQualityLevel()
 {
-    const int width = Engine::Screen::width();
-    const int height = Engine::Screen::height();
-    const auto& names = Engine::QualitySettings::names();
-    const int shaderLevel = Engine::SystemInfo::graphicsShaderLevel();
-    const int processors = Engine::SystemInfo::processorCount();
-    const int memory = Engine::SystemInfo::graphicsMemorySize();
-    const int level = ChooseQualityLevel(shaderLevel, processors, memory, width, height, static_cast<int>(names.size()));
-    Engine::Log::Info(fmt::format("{0}x{1} need {2} has {3} = {4} level", width, height, PixelFactor(width, height),
-                                  Budget(shaderLevel, processors, memory), names[static_cast<std::size_t>(level)]));
-    Engine::QualitySettings::SetQualityLevel(level);
+    // This choice goes by the estimate alone, whatever the device reports.
+    const QualityLevelChoice choice = QualityLevelChoice::ForDevice(-1);
+    Engine::Log::Info(choice.Describe());
+    Engine::QualitySettings::SetQualityLevel(choice.level);
     if (const RuntimeQualitySettings* settings = Instance())
         settings->UpdateAllSettings();
 }

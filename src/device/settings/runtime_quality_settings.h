@@ -46,6 +46,25 @@ struct CustomQualitySettings {
     bool HasKey(std::string_view key) const;
 };
 
+// A quality level chosen for the device: the screen's need (its pixel factor) against the
+// device's pixel fill rate, walked up the levels' requirements.
+struct QualityLevelChoice {
+    int width = 0;
+    int height = 0;
+    float need = 0.0f;
+    int fill = 0;
+    int level = 0;
+
+    // A reported fill rate that is not negative is taken as it is; a negative one is
+    // estimated from the shader level, the processors and the graphics memory.
+    static QualityLevelChoice Make(int reportedFillRate, int shaderLevel, int processorCount, int graphicsMemorySize,
+                                   int width, int height, int levelCount);
+    // From the device profile, the screen and the engine's levels.
+    static QualityLevelChoice ForDevice(int reportedFillRate);
+    // "{0}x{1} need {2} has {3} = {4} level", the last the engine's name of the level.
+    std::string Describe() const;
+};
+
 // One list of named settings per engine quality level, authored in
 // content/resources/RuntimeQualitySettings.json, and the automatic choice of a level from
 // the device's graphics and screen.

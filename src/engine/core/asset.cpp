@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,6 +23,21 @@ struct ResourceCache {
     std::unordered_map<std::string, bool> misses;
     std::unordered_set<std::string> loading; // guards against assets that refer to each other
 };
+
+// Authored names are relative paths inside the resources folder.
+bool StaysInResources(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -88,6 +104,11 @@ DataAsset* Resources::Load(const std::string& name, const rttr::type& type)
     }
     if (cache.misses.contains(name))
         return nullptr;
+    if (!StaysInResources(name)) {
+        Log::Error("Resources: '" + name + "' is not a name inside the resources folder; nothing is loaded");
+        cache.misses[name] = true;
+        return nullptr;
+    }
     if (cache.loading.contains(name)) {
         Log::Error("Resources: '" + name + "' refers to itself through other assets; the reference is left empty");
         return nullptr;
@@ -131,7 +152,7 @@ DataAsset* Resources::Load(const std::string& name, const rttr::type& type)
 
 bool Resources::Exists(const std::string& name)
 {
-    return std::filesystem::exists(Content::Path("resources/" + name + ".json"));
+    return StaysInResources(name) && std::filesystem::exists(Content::Path("resources/" + name + ".json"));
 }
 
 std::vector<InlineAsset> Resources::InlineAssets(const std::string& name)
@@ -163,5 +184,7 @@ void Resources::ClearCache()
     std::erase_if(cache.loaded, [](auto& entry) { return !entry.second; });
     std::erase_if(cache.inlineAssets, [&](auto& entry) { return !cache.loaded.contains(entry.first); });
 }
+
+void Resources::UnloadUnusedAssets() { ClearCache(); }
 
 } // namespace Engine

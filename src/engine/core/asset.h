@@ -54,7 +54,8 @@ private:
 
 struct InlineAsset;
 
-// Data assets loaded by name from content/resources/<name>.json:
+// Data assets loaded by name or by path below the resources folder ("GUI/HD/GuiAtlas") from
+// content/resources/<name>.json:
 //   {"type": "<registered type name>", "fields": {...}}
 // A field may refer to another asset by name, {"asset": "<name>"}, or hold one inline
 // (asset_file_reader.h). Loaded assets and misses are cached for the runtime's life.
@@ -65,7 +66,8 @@ public:
     {
         return dynamic_cast<T*>(Load(name, rttr::type::get<T>()));
     }
-    // An asset of another type counts as absent.
+    // An asset of another type counts as absent. A name that would leave the resources
+    // folder (an absolute path, a ".." step) is refused with an error and counts as absent.
     static DataAsset* Load(const std::string& name, const rttr::type& type);
     static bool Exists(const std::string& name);
     // The assets written inline in the file of a loaded asset, with their places; empty
@@ -76,6 +78,10 @@ public:
     static rttr::variant ResolveAssetReference(const rttr::type& handleType, const nlohmann::json& reference);
     // Forgets cached misses and destroyed assets.
     static void ClearCache();
+    // Lets go of what no one uses any more and returns at once. Handles are weak and not
+    // counted, so an asset a handle may still reach is never freed: what goes is the cache's
+    // hold on destroyed assets and its misses (a resource added since then loads).
+    static void UnloadUnusedAssets();
 };
 
 } // namespace Engine

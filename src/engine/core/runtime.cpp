@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/sorting_layers.h"
 #include "engine/core/transform.h"
+#include "engine/device/quality_settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,31 @@
 namespace Engine {
 namespace {
 Runtime* current = nullptr;
+
+// {"name": "Low", "shadowDistance": 20, "masterTextureLimit": 0, "anisotropicFiltering": 1}
+// per level; a value left out keeps the level's default, an entry without a name is skipped.
+std::vector<QualityLevel> ReadQualityLevels(const nlohmann::json& list)
+{
+    std::vector<QualityLevel> levels;
+    for (const auto& entry : list) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+            Log::Warning("Runtime: ignoring a quality level in project.json without a name");
+            continue;
+        }
+        QualityLevel level;
+        level.name = entry["name"].get<std::string>();
+        level.shadowDistance = entry.value("shadowDistance", level.shadowDistance);
+        level.masterTextureLimit = entry.value("masterTextureLimit", level.masterTextureLimit);
+        const int mode = entry.value("anisotropicFiltering", static_cast<int>(level.anisotropicFiltering));
+        if (mode >= 0 && mode <= 2)
+            level.anisotropicFiltering = static_cast<AnisotropicFiltering>(mode);
+        else
+            Log::Warning("Runtime: quality level '" + level.name + "' has the unknown anisotropic filtering mode " +
+                         std::to_string(mode) + "; it is enabled");
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
 } // namespace
 
 // ----- construction -------------------------------------------------------
@@ -81,6 +107,8 @@ void Runtime::LoadProjectSettings()
                     Log::Warning("Runtime: ignoring a sorting layer in project.json that is not a name");
             SortingLayers::SetNames(names);
         }
+        if (auto it = json->find("qualityLevels"); it != json->end() && it->is_array())
+            QualitySettings::SetLevels(ReadQualityLevels(*it));
         if (auto it = json->find("tags"); it != json->end() && it->is_array())
             for (auto& t : *it)
                 if (t.is_string())

@@ -6,6 +6,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/rendering/camera_clear_flags.h"
+#include "engine/rendering/depth_texture_mode.h"
 #include "engine/rendering/rendering_path.h"
 
 #include <optional>
@@ -39,6 +40,7 @@ public:
     // screen is cut off.
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     RenderingPath renderingPath = RenderingPath::UsePlayerSettings;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
     bool useOcclusionCulling = true;
 
     // The first enabled camera tagged "MainCamera" in drawing order, or null.

@@ -16,6 +16,7 @@ class Light : public Component {
 public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     float intensity = 1.0f; // a negative intensity is taken as 0 (a light does not darken)
+    float shadowStrength = 1.0f; // how dark its shadows are: 0 none, 1 full
 
     // The enabled lights on active objects, in the order they were enabled.
     static std::vector<Light*> allLights();

@@ -5,6 +5,9 @@
 RTTR_REGISTRATION
 {
     using namespace Engine;
-    Reflection::Class<Light>("Engine.Light").Field("color", &Light::color).Field("intensity", &Light::intensity);
+    Reflection::Class<Light>("Engine.Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("shadowStrength", &Light::shadowStrength);
     HandleTypes::Register<Light>();
 }

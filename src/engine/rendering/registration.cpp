@@ -45,7 +45,8 @@ RTTR_REGISTRATION
         .Field("depth", &Camera::depth)
         .Field("rect", &Camera::rect)
         .Field("renderingPath", &Camera::renderingPath)
-        .Field("useOcclusionCulling", &Camera::useOcclusionCulling);
+        .Field("useOcclusionCulling", &Camera::useOcclusionCulling)
+        .Field("depthTextureMode", &Camera::depthTextureMode);
 
     Enum<ShaderPropertyType>("Engine.ShaderPropertyType", {{"Color", ShaderPropertyType::Color},
                                                            {"Float", ShaderPropertyType::Float},
@@ -134,4 +135,5 @@ RTTR_REGISTRATION
     HandleTypes::Register<RenderTexture>();
     HandleTypes::Register<Material>();
     HandleTypes::Register<Sprite>();
+    HandleTypes::Register<Camera>();
 }

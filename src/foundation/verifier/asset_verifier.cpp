@@ -215,6 +215,11 @@ void VerifyProject(const std::string& where, std::vector<Report>& reports)
         error("\"layers\" is not an object of layer names");
     if (const auto tags = document->find("tags"); tags != document->end() && !IsTextList(*tags))
         error("\"tags\" is not a list of texts");
+    if (const auto levels = document->find("qualityLevels"); levels != document->end())
+        if (!levels->is_array() || levels->empty() || !std::all_of(levels->begin(), levels->end(), [](const auto& level) {
+                return level.is_object() && level.contains("name") && level["name"].is_string();
+            }))
+            error("\"qualityLevels\" is not a list of levels with a name each; the engine's own levels would be used");
 }
 
 // The resource loader names the asset in its field problems ("Resource '<name>': field

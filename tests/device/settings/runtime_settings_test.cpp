@@ -89,6 +89,22 @@ TEST(RuntimeQualityChoiceTest, LevelFromBudgetAndPixelFactor)
             << c.shaderLevel << " " << c.processors << " " << c.memory << " " << c.width << "x" << c.height;
 }
 
+TEST(RuntimeQualityChoiceTest, AReportedFillRateThatIsNotNegativeReplacesTheEstimate)
+{
+    struct Case {
+        int reported;
+        int fill, level;
+    };
+    // Shader level 5, 2 cores and 128 MB estimate 500; 1280 x 720 needs 31.248 per factor.
+    const Case cases[] = {{-1, 500, 0}, {-7, 500, 0}, {0, 0, 0}, {2000, 2000, 1}, {100000, 100000, 5}};
+    for (const Case& c : cases) {
+        const auto choice = Qor::Platform::QualityLevelChoice::Make(c.reported, 5, 2, 128, 1280, 720, 6);
+        EXPECT_EQ(choice.fill, c.fill) << c.reported;
+        EXPECT_EQ(choice.level, c.level) << c.reported;
+        EXPECT_FLOAT_EQ(choice.need, 31.248f);
+    }
+}
+
 TEST_F(RuntimeSettingsTest, AutoChooseSetsTheLevelAndAppliesItsSettings)
 {
     Engine::DeviceProfile phone;

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/atlas.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/widgets/replacement_chain.h"
 
 #include <cmath>
 
@@ -23,6 +24,21 @@ std::vector<std::string> Atlas::GetListOfSprites() const
         names.push_back(sprite.name);
     return names;
 }
+
+void Atlas::SetReplacement(Atlas* replacement)
+{
+    if (LeadsTo<Atlas>(replacement, this)) {
+        Log::Warning("Atlas '" + name() + "': replacement '" + replacement->name() +
+                         "' leads back to this atlas; the replacement is kept as it was",
+                     this);
+        return;
+    }
+    replacement_ = replacement;
+    onChanged.Invoke(*this);
+}
+
+const Atlas* Atlas::finalAtlas() const { return EndOfReplacements(this); }
+Atlas* Atlas::finalAtlas() { return const_cast<Atlas*>(EndOfReplacements<Atlas>(this)); }
 
 void Atlas::OnAfterDeserialize()
 {

@@ -1,7 +1,6 @@
 #include "engine/ui/widgets/label.h"
 
 #include "engine/core/log.h"
-#include "engine/core/owned_callback.h"
 #include "engine/ui/widgets/atlas_sprite.h"
 #include "engine/ui/widgets/atlas_texture_rect.h"
 
@@ -11,8 +10,6 @@
 
 namespace Engine::Widgets {
 namespace {
-
-constexpr const char* followMember = "OnFontChanged";
 
 int CeilPixels(float size) { return std::max(1, static_cast<int>(std::ceil(size - 0.001f))); }
 
@@ -167,9 +164,10 @@ void Label::Invalidate()
 Texture* Label::mainTexture() const
 {
     const WidgetFont* font = drawingFont();
-    if (!font || !layout_.hasSymbols() || !font->atlas())
+    const Atlas* atlas = font ? font->drawingAtlas() : nullptr;
+    if (!atlas || !layout_.hasSymbols())
         return nullptr;
-    return font->atlas()->texture.Get();
+    return atlas->texture.Get();
 }
 
 void Label::OnFill(VertexHelper& geometry)
@@ -182,7 +180,7 @@ void Label::OnFill(VertexHelper& geometry)
     const Vector2 pivot = pivotOffset();
     const float blockHeight = layout_.size().y;
     const float blockTop = rect.yMin() + pivot.y * rect.height + (1.0f - pivot.y) * blockHeight;
-    const Texture* texture = font->atlas() ? font->atlas()->texture.Get() : nullptr;
+    const Texture* texture = font->drawingAtlas() ? font->drawingAtlas()->texture.Get() : nullptr;
     const float symbolScale = static_cast<float>(layout_.fontSize()) / static_cast<float>(std::max(1, font->size()));
 
     for (const LabelLine& line : layout_.lines()) {
@@ -232,26 +230,13 @@ void Label::OnFill(VertexHelper& geometry)
 
 void Label::Follow()
 {
-    Unfollow();
-    for (WidgetFont* font = font_.Get(); font; font = font->replacement()) {
-        // A loop in authored replacements ends where a font comes round again.
-        if (std::any_of(followed_.begin(), followed_.end(), [font](const Handle<WidgetFont>& f) { return f.Get() == font; }))
-            break;
-        followed_.emplace_back(font);
-        AddOwned(font->onChanged, this, followMember, [self = Handle<Label>(this)](WidgetFont&) {
-            if (Label* label = self.Get())
-                label->OnFontChanged();
-        });
-    }
+    follower_.Follow(font_.Get(), [self = Handle<Label>(this)] {
+        if (Label* label = self.Get())
+            label->OnFontChanged();
+    });
 }
 
-void Label::Unfollow()
-{
-    for (const Handle<WidgetFont>& font : followed_)
-        if (WidgetFont* followed = font.Get())
-            followed->onChanged.Remove(OwnedKey(this, followMember));
-    followed_.clear();
-}
+void Label::Unfollow() { follower_.Unfollow(); }
 
 void Label::OnFontChanged()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/math/vector2.h"
 #include "engine/ui/widgets/label_layout.h"
+#include "engine/ui/widgets/replacement_chain.h"
 #include "engine/ui/widgets/widget.h"
 #include "engine/ui/widgets/widget_font.h"
 
@@ -83,7 +84,7 @@ private:
 
     std::string text_;
     Handle<WidgetFont> font_;
-    std::vector<Handle<WidgetFont>> followed_;
+    ReplacementFollower<WidgetFont> follower_{this, "OnFontChanged"};
     int fontSize_ = 0;
     LabelAlignment alignment_ = LabelAlignment::Left;
     LabelOverflow overflow_ = LabelOverflow::ShrinkContent;

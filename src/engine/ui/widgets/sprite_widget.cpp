@@ -15,9 +15,23 @@ void SpriteWidget::SetAtlas(Atlas* atlas)
     if (atlas == atlas_.Get())
         return;
     atlas_ = Handle<Atlas>(atlas);
+    Follow();
     spriteStale_ = true;
     MarkAsChanged();
 }
+
+void SpriteWidget::Follow()
+{
+    follower_.Follow(atlas_.Get(), [self = Handle<SpriteWidget>(this)] {
+        if (SpriteWidget* widget = self.Get()) {
+            widget->Follow();
+            widget->spriteStale_ = true;
+            widget->MarkAsChanged();
+        }
+    });
+}
+
+void SpriteWidget::Awake() { Follow(); }
 
 void SpriteWidget::SetSpriteName(const std::string& name)
 {
@@ -30,7 +44,7 @@ void SpriteWidget::SetSpriteName(const std::string& name)
 
 const AtlasSprite* SpriteWidget::atlasSprite() const
 {
-    const Atlas* atlas = atlas_.Get();
+    const Atlas* atlas = drawingAtlas();
     return atlas && !spriteName_.empty() ? atlas->GetSprite(spriteName_) : nullptr;
 }
 
@@ -72,12 +86,13 @@ const Sprite* SpriteWidget::EngineSprite() const
     const AtlasSprite* entry = atlasSprite();
     if (!entry)
         return nullptr;
-    Texture* texture = atlas_->texture.Get();
+    const Atlas* atlas = drawingAtlas();
+    Texture* texture = atlas->texture.Get();
     const Rect rect = TextureRect(*entry, texture);
     const Vector4 border{static_cast<float>(entry->borderLeft), static_cast<float>(entry->borderBottom),
                          static_cast<float>(entry->borderRight), static_cast<float>(entry->borderTop)};
     Sprite* sprite = Sprite::Create(texture, rect, {0.5f, 0.5f}, Sprite::defaultPixelsPerUnit, border);
-    sprite->SetName(atlas_->name() + "/" + entry->name);
+    sprite->SetName(atlas->name() + "/" + entry->name);
     sprite_ = Handle<Sprite>(sprite);
     return sprite;
 }
@@ -103,7 +118,7 @@ void SpriteWidget::MakePixelPerfect()
     const AtlasSprite* entry = atlasSprite();
     if (!entry || (type_ != SpriteDrawType::Simple && type_ != SpriteDrawType::Filled))
         return;
-    const float pixelSize = atlas_->pixelSize;
+    const float pixelSize = drawingAtlas()->pixelSize;
     SetWidth(Mathf::RoundToInt(static_cast<float>(entry->width + entry->paddingLeft + entry->paddingRight) * pixelSize));
     SetHeight(
         Mathf::RoundToInt(static_cast<float>(entry->height + entry->paddingTop + entry->paddingBottom) * pixelSize));
@@ -111,12 +126,13 @@ void SpriteWidget::MakePixelPerfect()
 
 Texture* SpriteWidget::mainTexture() const
 {
-    const Atlas* atlas = atlas_.Get();
+    const Atlas* atlas = drawingAtlas();
     return atlas ? atlas->texture.Get() : nullptr;
 }
 
 void SpriteWidget::OnDestroy()
 {
+    follower_.Unfollow();
     if (Sprite* sprite = sprite_.Get())
         Object::Destroy(sprite);
     Widget::OnDestroy();
@@ -149,7 +165,7 @@ void SpriteWidget::OnFill(VertexHelper& geometry)
     settings.fillMethod = fillMethod_;
     settings.fillAmount = fillAmount_;
     // Borders are in atlas pixels, drawn at the atlas's pixel size.
-    const float pixelSize = atlas_ ? atlas_->pixelSize : 1.0f;
+    const float pixelSize = drawingAtlas() ? drawingAtlas()->pixelSize : 1.0f;
     settings.referencePixelsPerUnit = Sprite::defaultPixelsPerUnit * pixelSize;
     FillImage(geometry, rect, pivotOffset(), sprite, color(), settings);
 }

@@ -4,6 +4,7 @@
 #include "engine/rendering/sprite.h"
 #include "engine/ui/image_settings.h"
 #include "engine/ui/widgets/atlas.h"
+#include "engine/ui/widgets/replacement_chain.h"
 #include "engine/ui/widgets/widget.h"
 
 #include <string>
@@ -18,8 +19,11 @@ enum class SpriteDrawType { Simple, Sliced, Tiled, Filled, Advanced };
 class SpriteWidget : public Widget {
     RTTR_ENABLE(Widget)
 public:
+    // The atlas as set; a replacement of it draws in its place.
     Atlas* atlas() const { return atlas_.Get(); }
     void SetAtlas(Atlas* atlas);
+    // The atlas that draws: the set atlas's final replacement; null without an atlas.
+    const Atlas* drawingAtlas() const { return atlas_ ? atlas_->finalAtlas() : nullptr; }
     const std::string& spriteName() const { return spriteName_; }
     void SetSpriteName(const std::string& name);
     // The atlas entry shown; null without an atlas or with a name it lacks.
@@ -43,6 +47,7 @@ public:
     void MakePixelPerfect();
 
     Texture* mainTexture() const override;
+    void Awake() override;
     void OnDestroy() override;
 
 protected:
@@ -51,12 +56,16 @@ protected:
 private:
     // The engine sprite for the current entry, made again when the atlas or name changed.
     const Sprite* EngineSprite() const;
+    // Hooks the set atlas and each replacement down its chain: a change of any of them
+    // changes what draws.
+    void Follow();
 
     Handle<Atlas> atlas_;
     std::string spriteName_;
     SpriteDrawType type_ = SpriteDrawType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1.0f;
+    ReplacementFollower<Atlas> follower_{this, "OnAtlasChanged"};
     mutable Handle<Sprite> sprite_;
     mutable bool spriteStale_ = true;
 };

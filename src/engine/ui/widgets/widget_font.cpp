@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/text/font_face.h"
 #include "engine/text/font_library.h"
+#include "engine/ui/widgets/replacement_chain.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Engine::Widgets {
 
@@ -39,7 +39,18 @@ void WidgetFont::SetSize(int size)
 void WidgetFont::SetAtlas(Atlas* atlas)
 {
     atlas_ = atlas;
+    FollowAtlas();
     MarkAsChanged();
+}
+
+void WidgetFont::FollowAtlas()
+{
+    atlasFollower_.Follow(atlas_.Get(), [self = Handle<WidgetFont>(this)] {
+        if (WidgetFont* font = self.Get()) {
+            font->FollowAtlas();
+            font->MarkAsChanged();
+        }
+    });
 }
 
 void WidgetFont::AddSymbol(const std::string& sequence, const std::string& spriteName)
@@ -70,7 +81,7 @@ const WidgetFontSymbol* WidgetFont::MatchSymbol(std::string_view text) const
 
 const AtlasSprite* WidgetFont::SymbolSprite(const WidgetFontSymbol& symbol) const
 {
-    const Atlas* atlas = atlas_.Get();
+    const Atlas* atlas = drawingAtlas();
     if (!atlas) {
         Log::Warning("WidgetFont '" + name() + "': symbol '" + symbol.sequence + "' has no atlas", this);
         return nullptr;
@@ -80,32 +91,18 @@ const AtlasSprite* WidgetFont::SymbolSprite(const WidgetFontSymbol& symbol) cons
 
 void WidgetFont::SetReplacement(WidgetFont* replacement)
 {
-    for (const WidgetFont* step = replacement; step; step = step->replacement_.Get())
-        if (step == this) {
-            Log::Warning("WidgetFont '" + name() + "': replacement '" + replacement->name() +
-                             "' leads back to this font; the replacement is kept as it was",
-                         this);
-            return;
-        }
+    if (LeadsTo<WidgetFont>(replacement, this)) {
+        Log::Warning("WidgetFont '" + name() + "': replacement '" + replacement->name() +
+                         "' leads back to this font; the replacement is kept as it was",
+                     this);
+        return;
+    }
     replacement_ = replacement;
     MarkAsChanged();
 }
 
-const WidgetFont* WidgetFont::finalFont() const
-{
-    // Authored data may still form a loop; it ends where a font comes round again.
-    std::vector<const WidgetFont*> seen{this};
-    const WidgetFont* font = this;
-    while (const WidgetFont* next = font->replacement_.Get()) {
-        if (std::find(seen.begin(), seen.end(), next) != seen.end())
-            break;
-        seen.push_back(next);
-        font = next;
-    }
-    return font;
-}
-
-WidgetFont* WidgetFont::finalFont() { return const_cast<WidgetFont*>(std::as_const(*this).finalFont()); }
+const WidgetFont* WidgetFont::finalFont() const { return EndOfReplacements(this); }
+WidgetFont* WidgetFont::finalFont() { return const_cast<WidgetFont*>(EndOfReplacements<WidgetFont>(this)); }
 
 void WidgetFont::MarkAsChanged() { onChanged.Invoke(*this); }
 
@@ -131,6 +128,7 @@ float WidgetFont::Ascender(int pixelSize) const
 
 void WidgetFont::OnAfterDeserialize()
 {
+    FollowAtlas();
     if (size_ < 1) {
         Log::Warning("WidgetFont '" + name() + "': size " + std::to_string(size_) + " is below 1; 1 is used", this);
         size_ = 1;

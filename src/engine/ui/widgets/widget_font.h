@@ -4,6 +4,7 @@
 #include "engine/core/callback.h"
 #include "engine/text/font.h"
 #include "engine/ui/widgets/atlas.h"
+#include "engine/ui/widgets/replacement_chain.h"
 #include "engine/ui/widgets/widget_font_symbol.h"
 
 #include <rttr/registration_friend>
@@ -32,8 +33,10 @@ public:
     int size() const { return size_; }
     void SetSize(int size);
 
-    // The atlas of the symbols' sprites.
+    // The atlas of the symbols' sprites, as set.
     Atlas* atlas() const { return atlas_.Get(); }
+    // The atlas the symbols draw from: the end of the set atlas's replacements; null without one.
+    const Atlas* drawingAtlas() const { return atlas_ ? atlas_->finalAtlas() : nullptr; }
     void SetAtlas(Atlas* atlas);
     const std::vector<WidgetFontSymbol>& symbols() const { return symbols_; }
     // Adds a symbol, or gives an existing sequence another sprite. An empty sequence is refused.
@@ -52,7 +55,8 @@ public:
     const WidgetFont* finalFont() const;
     WidgetFont* finalFont();
 
-    // Raised when the font, its size, atlas, symbols or replacement change, with this font.
+    // Raised when the font, its size, atlas (or a replacement down the atlas's chain), symbols
+    // or replacement change, with this font.
     // Labels hang their handlers here through AddOwned, so the handler of a destroyed owner
     // is dropped.
     Callback<void(WidgetFont&)> onChanged;
@@ -65,6 +69,9 @@ public:
     void OnAfterDeserialize();
 
 private:
+    // Hooks the atlas and its replacements, whose change changes the symbols' pictures.
+    void FollowAtlas();
+
     std::string fontName_;
     mutable Handle<Font> font_;
     mutable bool fontLoaded_ = false;
@@ -72,6 +79,7 @@ private:
     Handle<Atlas> atlas_;
     std::vector<WidgetFontSymbol> symbols_;
     Handle<WidgetFont> replacement_;
+    ReplacementFollower<Atlas> atlasFollower_{this, "OnAtlasChanged"};
 };
 
 } // namespace Engine::Widgets

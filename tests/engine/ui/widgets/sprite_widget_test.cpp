@@ -3,6 +3,7 @@
 #include "engine/rendering/texture_2d.h"
 #include "engine/ui/widgets/atlas.h"
 #include "engine/ui/widgets/sprite_widget.h"
+#include "engine/ui/widgets/widget_font.h"
 #include "engine/ui/widgets/widget_fixture.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,60 @@ TEST_F(SpriteWidgetTest, FilledSpriteAndAMissingEntryOrAtlas)
     widget->FillGeometry();
     EXPECT_EQ(widget->geometry().currentVertCount(), 0);
     EXPECT_EQ(widget->mainTexture(), nullptr);
+}
+
+// A reference atlas without pictures of its own, as the interface's widgets use it.
+TEST_F(SpriteWidgetTest, AReferenceAtlasDrawsThroughTheEndOfItsReplacements)
+{
+    auto* reference = Engine::DataAsset::Create<Atlas>();
+    reference->SetName("Reference");
+    auto* middle = Engine::DataAsset::Create<Atlas>();
+    middle->SetName("Middle");
+    SpriteWidget* widget = MakeSprite("Coin", SpriteDrawType::Simple);
+    widget->SetAtlas(reference);
+    widget->FillGeometry();
+    EXPECT_EQ(widget->geometry().currentVertCount(), 0);
+
+    reference->SetReplacement(middle);
+    widget->FillGeometry();
+    // A change further down the chain reaches the widget too.
+    middle->SetReplacement(atlas_);
+    EXPECT_TRUE(widget->hasChanged());
+    widget->FillGeometry();
+    EXPECT_EQ(widget->geometry().currentVertCount(), 4);
+    EXPECT_EQ(widget->drawingAtlas(), atlas_);
+    EXPECT_EQ(widget->atlas(), reference);
+    EXPECT_EQ(widget->mainTexture(), atlas_->texture.Get());
+    EXPECT_EQ(widget->atlasSprite(), atlas_->GetSprite("Coin"));
+    reference->pixelSize = 2.0f;
+    atlas_->pixelSize = 0.5f;
+    widget->MakePixelPerfect();
+    EXPECT_EQ(widget->width(), 12); // 23 x 0.5 of the drawing atlas, not 23 x 2 of the reference
+
+    // A replacement leading back to the reference is refused; the chain stays as it was.
+    atlas_->SetReplacement(reference);
+    EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, "leads back to this atlas"));
+    EXPECT_EQ(reference->finalAtlas(), atlas_);
+
+    reference->SetReplacement(nullptr);
+    EXPECT_TRUE(widget->hasChanged());
+    widget->FillGeometry();
+    EXPECT_EQ(widget->geometry().currentVertCount(), 0);
+    EXPECT_EQ(widget->mainTexture(), nullptr);
+}
+
+TEST_F(SpriteWidgetTest, AFontsSymbolsDrawFromItsAtlassReplacement)
+{
+    auto* reference = Engine::DataAsset::Create<Atlas>();
+    auto* font = Engine::DataAsset::Create<Engine::Widgets::WidgetFont>();
+    font->SetAtlas(reference);
+    font->AddSymbol("{COIN}", "Coin");
+    int changes = 0;
+    auto token = font->onChanged.Subscribe([&](Engine::Widgets::WidgetFont&) { ++changes; });
+    reference->SetReplacement(atlas_);
+    EXPECT_EQ(changes, 1) << "labels in the font hear of the new pictures";
+    EXPECT_EQ(font->SymbolSprite(font->symbols().front()), atlas_->GetSprite("Coin"));
+    EXPECT_EQ(font->drawingAtlas(), atlas_);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ void UIAnimatedSpritePrefix::Awake()
 void UIAnimatedSpritePrefix::RebuildSpriteList()
 {
     spriteNames.clear();
-    const Engine::Widgets::Atlas* source = atlas();
+    const Engine::Widgets::Atlas* source = drawingAtlas();
     if (!source)
         return;
     for (const std::string& name : source->GetListOfSprites())

@@ -53,7 +53,7 @@ void UIAnimatedSpriteSheet::SetFrame(int value)
 
 void UIAnimatedSpriteSheet::UpdateUVs()
 {
-    const Engine::Widgets::Atlas* source = atlas();
+    const Engine::Widgets::Atlas* source = drawingAtlas();
     if (!source || !source->texture)
         return;
     const Engine::Rect& o = originalUV;
@@ -67,7 +67,7 @@ void UIAnimatedSpriteSheet::UpdateUVs()
 
 Engine::Rect UIAnimatedSpriteSheet::ToTextureCoordinates(const Engine::Rect& pixels) const
 {
-    const Engine::Widgets::Atlas* source = atlas();
+    const Engine::Widgets::Atlas* source = drawingAtlas();
     const Engine::Texture* texture = source ? source->texture.Get() : nullptr;
     if (!texture || texture->width() < 1 || texture->height() < 1)
         return pixels;

@@ -42,7 +42,7 @@ bool UISpriteExtension::EvenSize(const Engine::Widgets::SpriteWidget& sprite, in
     const SpriteDrawType type = sprite.type();
     if (type != SpriteDrawType::Simple && type != SpriteDrawType::Filled && entry->hasBorder())
         return false;
-    const float pixelSize = sprite.atlas()->pixelSize;
+    const float pixelSize = sprite.drawingAtlas()->pixelSize;
     width = EvenPixelSize(pixelSize * static_cast<float>(entry->width + entry->paddingLeft + entry->paddingRight));
     height = EvenPixelSize(pixelSize * static_cast<float>(entry->height + entry->paddingTop + entry->paddingBottom));
     return true;
