@@ -262,6 +262,7 @@ void ReflectionFx::SetStandardCameraParameter(Camera* camera, int mask)
 
 void ReflectionFx::SaneCameraSettings(Camera* camera)
 {
+    camera->depthTextureMode = DepthTextureMode::None;
     camera->backgroundColor = Color{0.0f, 0.0f, 0.0f, 1.0f};
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->renderingPath = RenderingPath::Forward;

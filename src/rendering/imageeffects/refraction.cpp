@@ -27,6 +27,13 @@ void Refraction::OnEnable()
 
 void Refraction::OnDisable() { Cleanup(); }
 
+void Refraction::OnDestroy()
+{
+    // The material is this component's own, hidden and never saved: nothing else frees it.
+    if (Material* made = material_.Get())
+        Object::Destroy(made);
+}
+
 void Refraction::Cleanup()
 {
     for (auto& [id, entry] : cameras_) {

@@ -29,6 +29,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     // The renderer's "about to be rendered" message, with the camera current.
     void OnWillRenderObject();
 

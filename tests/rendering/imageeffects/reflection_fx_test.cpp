@@ -245,5 +245,38 @@ TEST_F(ReflectionTest, TheNearestVisibleSurfaceIsReflectedAbout)
     EXPECT_EQ(fx->reflectiveSurfaceHeight(), near->transform());
 }
 
+// With a replacement shader, the reflection draws what has the same "RenderType" with it,
+// and nothing else; the camera drops it afterwards.
+TEST_F(ReflectionTest, AReplacementShaderDrawsTheMatchingRenderersOnly)
+{
+    ReflectionFx* fx = MakeMainCamera();
+    fx->replacementShader = Handle<Shader>(Shader::Find("Test/ReplaceOpaque"));
+    MakeFloor();
+    const auto box = [this](const std::string& name, const std::string& shader) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetPosition({0, 1, 2});
+        o->AddComponent<MeshFilter>()->sharedMesh = Handle<Mesh>(cube);
+        o->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(Shader::Find(shader)));
+    };
+    box("Solid", "Test/Reflective");
+    box("Glass", "Test/Refracting");
+    Step();
+    const CameraRenderRecord* mirrored = nullptr;
+    for (const CameraRenderRecord& record : CameraRenderPass::records())
+        if (record.cameraName == reflectionName)
+            mirrored = &record;
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_EQ(mirrored->replacementShader, "Test/ReplaceOpaque");
+    EXPECT_EQ(mirrored->replacementTag, "RenderType");
+    std::vector<std::string> drawn;
+    for (const RecordedDraw& draw : mirrored->draws) {
+        drawn.push_back(draw.renderer->sceneObject()->name());
+        EXPECT_EQ(draw.shader, "Test/ReplaceOpaque");
+    }
+    EXPECT_THAT(drawn, ::testing::Contains("Solid"));
+    EXPECT_THAT(drawn, ::testing::Not(::testing::Contains("Glass")));
+    EXPECT_EQ(fx->reflectionCamera()->replacementShader(), nullptr);
+}
+
 } // namespace
 } // namespace ReflectionTests
