@@ -70,6 +70,8 @@ GlShaderLibrary::GlShaderLibrary()
                              "Mewsly/Skybox", "UI/SoftMask"})
         Register(name, GlShading::Unlit);
     Register("Mewsly/Lit", GlShading::Lit);
+    // The floor's reflection is a camera render, recorded and not rasterized: the floor draws lit.
+    Register("Mewsly/Reflective", GlShading::Lit);
 }
 
 void GlShaderLibrary::Register(const std::string& shaderName, GlShading shading) { shadings_[shaderName] = shading; }
