@@ -16,3 +16,9 @@ if(MEWSLY_ASAN)
   # recursion, whose frames ASan makes several times larger) say why it skips.
   add_compile_definitions(MEWSLY_ASAN=1)
 endif()
+# The sanitized builds (and the fuzz build) keep line tables only: their reports need file
+# and line, not variables, and full debug information nearly doubles the size of trees
+# that CI builds beside the main one. The later -g level wins over the build type's -g.
+if(MEWSLY_ASAN OR MEWSLY_TSAN OR MEWSLY_FUZZ)
+  add_compile_options(-g1)
+endif()
