@@ -46,6 +46,17 @@ public:
         values_[index * 4 + 2] = column.z;
         values_[index * 4 + 3] = column.w;
     }
+    constexpr Vector4 GetRow(int index) const
+    {
+        return {values_[index], values_[4 + index], values_[8 + index], values_[12 + index]};
+    }
+    constexpr void SetRow(int index, const Vector4& row)
+    {
+        values_[index] = row.x;
+        values_[4 + index] = row.y;
+        values_[8 + index] = row.z;
+        values_[12 + index] = row.w;
+    }
 
     float Determinant() const;
     // The zero matrix when this one is singular.

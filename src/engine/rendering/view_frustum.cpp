@@ -1,16 +1,12 @@
 #include "engine/rendering/view_frustum.h"
 
 namespace Engine {
-namespace {
-Vector4 Row(const Matrix4x4& m, int row) { return {m(row, 0), m(row, 1), m(row, 2), m(row, 3)}; }
-} // namespace
-
 ViewFrustum::ViewFrustum(const Matrix4x4& viewProjection)
 {
     // A point is inside when -w <= x, y, z <= w: each bound is row 3 plus or minus a row.
-    const Vector4 w = Row(viewProjection, 3);
+    const Vector4 w = viewProjection.GetRow(3);
     for (int axis = 0; axis < 3; ++axis) {
-        const Vector4 r = Row(viewProjection, axis);
+        const Vector4 r = viewProjection.GetRow(axis);
         const Vector4 low = w + r;
         const Vector4 high = w - r;
         sides_[static_cast<std::size_t>(axis * 2)] = {{low.x, low.y, low.z}, low.w};

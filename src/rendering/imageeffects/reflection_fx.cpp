@@ -33,17 +33,6 @@ struct ReflectionFxState {
 ReflectionFxState& State() { return Runtime::Current().Service<ReflectionFxState>(); }
 
 const std::string replacementTag = "RenderType";
-
-Vector4 Row(const Matrix4x4& m, int row) { return {m(row, 0), m(row, 1), m(row, 2), m(row, 3)}; }
-
-void SetRow(Matrix4x4& m, int row, const Vector4& v)
-{
-    m(row, 0) = v.x;
-    m(row, 1) = v.y;
-    m(row, 2) = v.z;
-    m(row, 3) = v.w;
-}
-
 } // namespace
 
 ReflectionFx* ReflectionFx::Main() { return State().main.Get(); }
@@ -346,7 +335,7 @@ Matrix4x4 ReflectionFx::CalculateObliqueMatrix(const Matrix4x4& projection, cons
     const Vector4 q = projection.Inverse() * Vector4(Sign(clipPlane.x), Sign(clipPlane.y), 1.0f, 1.0f);
     const Vector4 c = clipPlane * (2.0f / Vector4::Dot(clipPlane, q));
     Matrix4x4 oblique = projection;
-    SetRow(oblique, 2, c - Row(projection, 3));
+    oblique.SetRow(2, c - projection.GetRow(3));
     return oblique;
 }
 

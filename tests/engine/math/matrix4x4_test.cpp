@@ -86,6 +86,11 @@ TEST(Matrix4x4Test, ElementsAreAddressedByRowAndColumn)
     EXPECT_TRUE(Near(m.GetPosition(), {5.0f, 0.0f, 0.0f}));
     m.SetColumn(1, {1.0f, 2.0f, 3.0f, 4.0f});
     EXPECT_EQ(m(2, 1), 3.0f);
+    EXPECT_EQ(m.GetRow(0), Vector4(1.0f, 1.0f, 0.0f, 5.0f));
+    Matrix4x4 r = m;
+    r.SetRow(3, {6.0f, 7.0f, 8.0f, 9.0f});
+    EXPECT_EQ(r(3, 1), 7.0f);
+    EXPECT_EQ(r.GetColumn(3), Vector4(5.0f, 0.0f, 0.0f, 9.0f));
     const Matrix4x4 t = m.Transpose();
     EXPECT_EQ(t(1, 2), 3.0f);
     EXPECT_EQ(t(3, 0), 5.0f);
