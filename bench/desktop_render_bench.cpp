@@ -8,21 +8,14 @@
 #include "engine/platform/desktop/gl/gl_frame_renderer.h"
 #include "engine/platform/desktop/window_backend.h"
 #include "support/gl_display.h"
+#include "thread_cpu_time.h"
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
 namespace {
-
-double ThreadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void BM_MainSceneRenderPhase(benchmark::State& state)
 {
@@ -34,7 +27,7 @@ void BM_MainSceneRenderPhase(benchmark::State& state)
     // The first hook of the render phase: registered before the canvases and the window join it.
     double phaseStart = 0.0;
     double phaseSeconds = 0.0;
-    runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { phaseStart = ThreadCpuSeconds(); });
+    runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { phaseStart = Bench::ThreadCpuSeconds(); });
 
     Engine::Desktop::GlFrameRenderer* renderer = nullptr;
     Engine::Desktop::SetFrameRendererFactory([&renderer] {
@@ -54,7 +47,7 @@ void BM_MainSceneRenderPhase(benchmark::State& state)
         return;
     }
     Engine::SceneManager::LoadScene("Main");
-    runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { phaseSeconds = ThreadCpuSeconds() - phaseStart; });
+    runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { phaseSeconds = Bench::ThreadCpuSeconds() - phaseStart; });
     for (int i = 0; i < 5; ++i) // the scene loads and settles
         backend.Frame();
 

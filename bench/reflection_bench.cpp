@@ -6,19 +6,11 @@
 #include "engine/core/scene.h"
 #include "engine/rendering/camera_render_pass.h"
 #include "engine/rendering/graphics.h"
+#include "thread_cpu_time.h"
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
-
-double ThreadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void BM_MainSceneRecordedRenderWithReflection(benchmark::State& state)
 {
@@ -28,8 +20,8 @@ void BM_MainSceneRecordedRenderWithReflection(benchmark::State& state)
     double seconds = 0.0;
     // Registered first, so it opens the render phase; the closing one runs after the
     // reflection's end-of-frame render.
-    runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { start = ThreadCpuSeconds(); });
-    runtime.AddPhaseHook(Engine::FramePhase::EndOfFrame, [&] { seconds = ThreadCpuSeconds() - start; });
+    runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { start = Bench::ThreadCpuSeconds(); });
+    runtime.AddPhaseHook(Engine::FramePhase::EndOfFrame, [&] { seconds = Bench::ThreadCpuSeconds() - start; });
     Engine::SceneManager::LoadScene("Main");
     for (int i = 0; i < 5; ++i) // the scene loads and settles
         runtime.Step();
